@@ -1,0 +1,39 @@
+# One command each: make run, make test, make bench, make fuzz.
+BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+GENERATOR := -G Ninja
+CMAKE_FLAGS ?=
+DIR ?=
+
+.PHONY: all deps build run test test-main test-sanitize bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVIRA_WERROR=ON $(CMAKE_FLAGS)
+
+build: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR)
+
+run: build
+	@scripts/run-window.sh $(BUILD_DIR) "$(DIR)"
+
+# Every test: the g++ build, then the whole suite again built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps test-main test-sanitize
+
+test-main: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+test-sanitize:
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DSONVIRA_WERROR=ON -DSONVIRA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,76 @@
+#include "cli/Commands.h"
+
+#include <ostream>
+
+namespace sonvira::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
+    "                  [--rename] [--format table|json] [--quiet] DIRECTORY\n"
+    "  sonvira-cli info [--format text|json] FILE...\n"
+    "  sonvira-cli methods\n"
+    "  sonvira-cli --help | --version\n"
+    "\n"
+    "Gives MP3 files consistent names taken from their ID3 tags.\n"
+    "\n"
+    "Commands:\n"
+    "  run      walk DIRECTORY and show each .mp3 file's new name; with --rename,\n"
+    "           stamp the old name into the ID3v1 comment and rename or move the file\n"
+    "  info     show what the analysis of each FILE finds\n"
+    "  methods  list the rename methods: index, caption, pattern\n"
+    "\n"
+    "Options of run:\n"
+    "  --method N          rename method 0 to 12 (default 0; see 'methods')\n"
+    "  --filter PATTERN    wildcard filter for entry names (default *.*)\n"
+    "  --move-to DIR       directory below which methods 6 to 12 place files\n"
+    "                      (default the current directory)\n"
+    "  --no-subdirs        do not enter sub-directories\n"
+    "  --rename            really rename; without it the run only shows names\n"
+    "  --format table|json rows as an aligned table (default) or JSON Lines\n"
+    "  --quiet             no progress on the terminal\n"
+    "\n"
+    "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage or missing\n"
+    "directory, 130 stopped by Ctrl-C.\n";
+
+} // namespace
+
+std::string OptionValue(const std::vector<std::string>& args, size_t& i)
+{
+    if (i + 1 >= args.size())
+        throw UsageError("option " + args[i] + " needs a value");
+    ++i;
+    return args[i];
+}
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const std::string& command = args.front();
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (command == "--help" || command == "-h") {
+            out << kUsage;
+            return kExitOk;
+        }
+        if (command == "--version") {
+            out << "sonvira-cli " << SONVIRA_VERSION << '\n';
+            return kExitOk;
+        }
+        if (command == "methods")
+            return MethodsCommand(rest, out);
+        if (command == "info")
+            return InfoCommand(rest, out, err);
+        if (command == "run")
+            return RunCommand(rest, out, err);
+        throw UsageError("unknown command '" + command + "'");
+    } catch (const UsageError& error) {
+        err << "sonvira-cli: " << error.what() << "\nTry 'sonvira-cli --help'.\n";
+        return kExitUsage;
+    }
+}
+
+} // namespace sonvira::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Errors.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace sonvira::cli {
+
+// Bad command-line words; main prints the message with a pointer to --help
+// and exits with status 2.
+class UsageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailures = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;
+
+// Each command takes the words after its name and returns the exit status.
+int MethodsCommand(const std::vector<std::string>& args, std::ostream& out);
+int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The whole program behind main(): dispatches to the commands.
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The value of a "--name VALUE" option at args[i]; advances i past it.
+std::string OptionValue(const std::vector<std::string>& args, size_t& i);
+
+} // namespace sonvira::cli

@@ -1,0 +1,13 @@
+#include "cli/Commands.h"
+
+#include <ostream>
+
+namespace sonvira::cli {
+
+int InfoCommand(const std::vector<std::string>& /*args*/, std::ostream& /*out*/, std::ostream& err)
+{
+    err << "sonvira-cli: not built yet\n";
+    return kExitUsage;
+}
+
+} // namespace sonvira::cli

@@ -1,0 +1,19 @@
+#include "cli/Commands.h"
+#include "renamer/NameBuilder.h"
+
+#include <ostream>
+
+namespace sonvira::cli {
+
+int MethodsCommand(const std::vector<std::string>& args, std::ostream& out)
+{
+    if (!args.empty())
+        throw UsageError("methods takes no arguments");
+    for (size_t index = 0; index < RenameMethods.size(); ++index) {
+        const auto& method = RenameMethods[index];
+        out << index << '\t' << method.Caption << '\t' << method.Pattern << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace sonvira::cli

@@ -1,0 +1,28 @@
+#include "platform/Errors.h"
+
+#include <cstring>
+
+namespace sonvira {
+
+EFOpenError::EFOpenError(const std::string& fullPath, const std::string& reason)
+    : Exception("Cannot open file \"" + fullPath + "\". " + reason)
+{
+}
+
+EReadError::EReadError() : Exception("Stream read error") {}
+
+EWriteError::EWriteError() : Exception("Stream write error") {}
+
+std::string SysErrorMessage(int errnum)
+{
+    std::string text = std::strerror(errnum);
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        if (last > ' ' && last != '.' && last != 0x7F)
+            break;
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace sonvira

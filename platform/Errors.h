@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace sonvira {
+
+// Every failure the core raises; what() is the text shown to the user as it stands.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file could not be opened: "Cannot open file "<full path>". <system reason>".
+class EFOpenError : public Exception {
+public:
+    EFOpenError(const std::string& fullPath, const std::string& reason);
+};
+
+// A stream delivered fewer bytes than were asked for.
+class EReadError : public Exception {
+public:
+    EReadError();
+};
+
+// A stream took fewer bytes than it was given.
+class EWriteError : public Exception {
+public:
+    EWriteError();
+};
+
+// The system's text for an errno value, with trailing blanks, control
+// characters and full stops removed ("No such file or directory").
+std::string SysErrorMessage(int errnum);
+
+} // namespace sonvira

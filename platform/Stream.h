@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sonvira {
+
+// A seekable byte stream with 64-bit sizes and positions.
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    virtual int64_t Size() const = 0;
+    virtual int64_t Position() const = 0;
+    // Moves to an absolute position; a position past the end is allowed (a
+    // later write there extends the stream).
+    virtual void Seek(int64_t position) = 0;
+    // Reads up to n bytes at the position and advances past them; returns the
+    // number read, 0 at the end.
+    virtual int64_t Read(void* buffer, int64_t n) = 0;
+    // Writes up to n bytes at the position and advances past them; returns the
+    // number written.
+    virtual int64_t Write(const void* buffer, int64_t n) = 0;
+
+    // Exactly n bytes or EReadError / EWriteError.
+    void ReadBuffer(void* buffer, int64_t n);
+    void WriteBuffer(const void* buffer, int64_t n);
+};
+
+// An existing file, opened for reading only or for reading and writing; a
+// missing file is never created. Others may read and write it meanwhile.
+class TFileStream final : public TStream {
+public:
+    enum class Mode { Read, ReadWrite };
+
+    // Raises EFOpenError with the file's full path and the system's reason. A
+    // file whose mode grants no write bit is read-only for everyone, the
+    // superuser included: opening it for writing fails with "Permission denied".
+    TFileStream(const std::string& path, Mode mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    int64_t Size() const override;
+    int64_t Position() const override;
+    void Seek(int64_t position) override;
+    int64_t Read(void* buffer, int64_t n) override;
+    int64_t Write(const void* buffer, int64_t n) override;
+
+    // Cuts or extends the file to size bytes; raises EWriteError on failure.
+    void Truncate(int64_t size);
+    // The open descriptor, for status queries (fstat) that the stream does not wrap.
+    int Handle() const { return fd_; }
+
+private:
+    int fd_ = -1;
+    int64_t position_ = 0;
+    int64_t size_ = 0;
+};
+
+// A stream over bytes held in memory; used by tests and fuzzers.
+class TMemoryStream final : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::vector<uint8_t> bytes) : Bytes(std::move(bytes)) {}
+
+    int64_t Size() const override;
+    int64_t Position() const override;
+    void Seek(int64_t position) override;
+    int64_t Read(void* buffer, int64_t n) override;
+    int64_t Write(const void* buffer, int64_t n) override;
+
+    std::vector<uint8_t> Bytes;
+
+private:
+    int64_t position_ = 0;
+};
+
+// The absolute form of a path, without resolving links ("Cannot open file"
+// names the full path).
+std::string FullPath(const std::string& path);
+
+} // namespace sonvira

@@ -1,0 +1,1 @@
+#include "renamer/NameBuilder.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tags/ID3Tags.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace sonvira {
+
+// A new name: directory levels separated by backslashes (empty for none) and
+// the file name without its extension.
+struct NameParts {
+    std::string DirPart;
+    std::string NamePart;
+};
+
+struct RenameMethod {
+    std::string_view Caption;
+    std::string_view Pattern;
+};
+
+// Pattern letters: a artist, b album, r track (T001), t title go to the file
+// name; A artist and B album are directory levels. Captions are shown to the
+// user exactly as they stand.
+inline constexpr std::array<RenameMethod, 13> RenameMethods{{
+    {"Artist - Album - Track - Title ", "abrt"},
+    {"Artist - Track - Title", "abt"},
+    {"Artist - Album - Title - Track", "abtr"},
+    {"Album - Track - Artist - Title", "brat"},
+    {"Artist - Title", "at"},
+    {"Artist - Album - Track", "abr"},
+    {"[Artist Directroy] [Album Directory] Track - Title", "ABrt"},
+    {"[Artist Directroy] [Album Directory] Artist -Track - Title", "ABart"},
+    {"[Artist Directroy] Artist - Album -Track - Title", "Aabrt"},
+    {"[Artist Directroy] Artist - Title", "Aat"},
+    {"[Album Directory] Artist - Track - Title", "Bart"},
+    {"[Album Directory] Track - Artist - Title", "Brat"},
+    {"[Artist Directroy] [Album Directory] Artist - Album -Track - Title", "ABabrt"},
+}};
+
+// The pattern of method index; raises "No Rename Option for Selection"
+// outside 0 to 12.
+std::string_view PatternForMethod(int index);
+
+NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag);
+std::string CleanDirectoryPart(std::string_view text);
+std::string CleanFileNamePart(std::string_view text);
+
+} // namespace sonvira

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "audio/AudioInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sonvira {
+
+// The four kinds of result row.
+enum class RowKind { Built, NoName, MoveFailed, Failure };
+
+// What the run needs of the window: its inputs (read afresh every time the
+// run needs one), its start and stop controls, the results table, the status
+// text, the error box and the handling of pending events. The window, the
+// command line and the tests each implement it.
+class IRunView {
+public:
+    virtual ~IRunView() = default;
+
+    virtual std::string DirectoryText() = 0;  // edDirectory
+    virtual std::string FilterText() = 0;     // edFilter
+    virtual int RenameMethodIndex() = 0;      // cbRenameMethod; -1 when nothing is selected
+    virtual std::string MoveToText() = 0;     // Edit3
+    virtual bool ReallyConvertNames() = 0;    // CheckBox1
+    virtual bool ProcessSubDirectories() = 0; // CheckBox2
+    virtual bool StopProcessing() = 0;        // CheckBox3
+
+    virtual void SetStartEnabled(bool enabled) = 0; // Button1
+    virtual void SetStopEnabled(bool enabled) = 0;  // CheckBox3
+    virtual void SetStopTicked(bool ticked) = 0;    // CheckBox3
+
+    // The results table (RenameGrid): row 0 is the fixed header row.
+    virtual void SetColCount(int count) = 0;
+    virtual void SetRowCount(int count) = 0;
+    virtual void SetFixedRows(int count) = 0;
+    virtual void SetCell(int column, int row, const std::string& text) = 0;
+    virtual int VisibleRowCount() = 0; // scrollable rows fully visible
+    virtual void SetTopRow(int row) = 0;
+    // Called once a result row's cells and the row count are written; front
+    // ends that print rows as they come use it.
+    virtual void RowWritten(int row, RowKind kind)
+    {
+        (void)row;
+        (void)kind;
+    }
+
+    virtual void SetStatusText(const std::string& text) = 0; // sbPanel
+    virtual void ShowError(const std::string& message) = 0;  // error box with OK
+    virtual void ProcessMessages() = 0;                      // handle pending events
+};
+
+// The rename run over a directory tree. It holds the run's only state, the
+// index of the next result row.
+class TRenameRun {
+public:
+    explicit TRenameRun(IRunView& view) : view_(view) {}
+
+    // The whole run, from resetting the table to "Done Processing".
+    void Button1Click();
+    // Walks one directory; the path ends with the path delimiter.
+    void WalkDirectory(const std::string& directory);
+    // Names, reports and, in rename mode, stamps and moves one .mp3 file.
+    void ProcessFile(const std::string& directory, const std::string& entryName,
+                     std::string_view pattern, TAudioInfo& analyser);
+    // Writes "OLD:" and the entry name into the file's ID3v1 comment.
+    void StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
+    // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
+    // a failure row does not scroll the table.
+    void AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
+                      const std::string& newLoc, const std::string& newName);
+
+    int32_t NextRow = 1;
+
+private:
+    IRunView& view_;
+};
+
+} // namespace sonvira

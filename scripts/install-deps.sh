@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, only those
+# that are missing. Runs apt-get as root; otherwise says what to install.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang libclang-rt-14-dev   # compilers; clang's runtime for sanitizers and libFuzzer
+  libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
+  nlohmann-json3-dev                                # JSON outside Qt
+  qt6-base-dev libgl-dev                            # the window
+  lame                                              # real encoder output for the analyser tests
+  dosfstools                                        # a case-insensitive (vfat) file system for the rename tests
+)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them as root:  apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

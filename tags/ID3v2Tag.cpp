@@ -1,0 +1,1 @@
+#include "tags/ID3Tags.h"

@@ -1,0 +1,99 @@
+#include "tests/support/Mp3Bytes.h"
+
+#include <algorithm>
+
+namespace sonvira::test {
+
+Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes Id3v2Frame(std::string_view id, const Bytes& body, std::array<uint8_t, 2> flags)
+{
+    Bytes out = Text(id.substr(0, 4));
+    out.resize(4, 0);
+    const auto size = static_cast<uint32_t>(body.size());
+    out.push_back(static_cast<uint8_t>(size >> 24));
+    out.push_back(static_cast<uint8_t>(size >> 16));
+    out.push_back(static_cast<uint8_t>(size >> 8));
+    out.push_back(static_cast<uint8_t>(size));
+    out.push_back(flags[0]);
+    out.push_back(flags[1]);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+Bytes Id3v2TextFrame(std::string_view id, std::string_view text, uint8_t encoding)
+{
+    return Id3v2Frame(id, Concat({Bytes{encoding}, Text(text)}));
+}
+
+Bytes Id3v2Tag(std::initializer_list<Bytes> frames, size_t padding, uint8_t majorVersion)
+{
+    Bytes body = Concat(frames);
+    body.resize(body.size() + padding, 0);
+    const auto size = static_cast<uint32_t>(body.size());
+    Bytes out = Text("ID3");
+    out.push_back(majorVersion);
+    out.push_back(0); // revision
+    out.push_back(0); // flags
+    out.push_back(static_cast<uint8_t>((size >> 21) & 0x7F));
+    out.push_back(static_cast<uint8_t>((size >> 14) & 0x7F));
+    out.push_back(static_cast<uint8_t>((size >> 7) & 0x7F));
+    out.push_back(static_cast<uint8_t>(size & 0x7F));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+Bytes Id3v1Trailer(const V1Fields& fields)
+{
+    Bytes out(128, 0);
+    const auto put = [&out](size_t offset, size_t width, const std::string& text) {
+        std::copy_n(text.begin(), std::min(width, text.size()), out.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    put(0, 3, "TAG");
+    put(3, 30, fields.Title);
+    put(33, 30, fields.Artist);
+    put(63, 30, fields.Album);
+    put(93, 4, fields.Year);
+    put(97, 30, fields.Comment);
+    if (fields.Track >= 0) {
+        out[125] = 0;
+        out[126] = static_cast<uint8_t>(fields.Track);
+    }
+    out[127] = fields.Genre;
+    return out;
+}
+
+Bytes MpegFrames(int count, std::array<uint8_t, 4> header, int frameLength)
+{
+    Bytes out;
+    out.reserve(static_cast<size_t>(count) * static_cast<size_t>(frameLength));
+    for (int i = 0; i < count; ++i) {
+        out.insert(out.end(), header.begin(), header.end());
+        out.resize(out.size() + static_cast<size_t>(frameLength) - header.size(), 0);
+    }
+    return out;
+}
+
+Bytes TaggedMp3(std::string_view artist, std::string_view album, std::string_view track, std::string_view title)
+{
+    Bytes frames;
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"TPE1", artist}, {"TALB", album}, {"TRCK", track}, {"TIT2", title}};
+    for (const auto& [id, text] : texts) {
+        if (!text.empty()) {
+            const Bytes frame = Id3v2TextFrame(id, text);
+            frames.insert(frames.end(), frame.begin(), frame.end());
+        }
+    }
+    return Concat({Id3v2Tag({frames}), MpegFrames(10)});
+}
+
+} // namespace sonvira::test

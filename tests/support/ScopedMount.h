@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tests/support/TempDir.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace sonvira::test {
+
+// A small tmpfs of its own, mounted for one test and unmounted afterwards;
+// a real file system that can be filled up or made read-only. Mounting needs
+// root: Mount returns null and sets whyNot where the machine does not permit
+// it, so the test can skip with that reason.
+class ScopedMount {
+public:
+    static std::unique_ptr<ScopedMount> MountTmpfs(size_t bytes, std::string& whyNot);
+    ~ScopedMount();
+    ScopedMount(const ScopedMount&) = delete;
+    ScopedMount& operator=(const ScopedMount&) = delete;
+
+    const std::string& Path() const { return dir_.Path(); }
+    std::string operator/(const std::string& relative) const { return dir_ / relative; }
+    // Remounts read-only (or read-write again); false when it cannot.
+    bool SetReadOnly(bool readOnly);
+    // Writes zeros into a file until the file system refuses more.
+    void Fill(const std::string& fileName);
+
+private:
+    ScopedMount() = default;
+    TempDir dir_;
+    size_t bytes_ = 0;
+};
+
+} // namespace sonvira::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sonvira::test {
+
+// A fresh directory, removed with everything in it when the object goes.
+class TempDir {
+public:
+    // base: where to create it (a tmpfs such as /dev/shm for a second file system).
+    explicit TempDir(const std::string& base = "/tmp");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // The directory's path, without a trailing delimiter.
+    const std::string& Path() const { return path_; }
+    // Path() + "/" + relative.
+    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+
+private:
+    std::string path_;
+};
+
+using Bytes = std::vector<uint8_t>;
+
+void WriteFile(const std::string& path, const Bytes& bytes);
+Bytes ReadFile(const std::string& path);
+// Creates path's missing parent directories, then writes the file.
+void WriteFileWithParents(const std::string& path, const Bytes& bytes);
+
+} // namespace sonvira::test
