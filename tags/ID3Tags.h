@@ -53,6 +53,8 @@ public:
 // The 10-byte ID3v2 tag header.
 class TID3V2Header {
 public:
+    static constexpr int32_t kHeaderSize = 10;
+
     bool Valid = false;
     int32_t Size = 0;
     uint8_t MajorVersion = 3;
@@ -70,6 +72,8 @@ public:
 // 32-bit big-endian body size, 2 flag bytes, body.
 class TID3Frame {
 public:
+    static constexpr int32_t kHeaderSize = 10;
+
     std::array<uint8_t, 4> ID{};
     uint32_t Size = 0;
     std::array<uint8_t, 2> Flags{};
@@ -82,7 +86,7 @@ public:
     virtual void WriteToBuffer(uint8_t* buffer, int64_t available) const;
 
     // Size plus the 10 header bytes, in 64 bits so that no size can wrap.
-    int64_t TotalSize() const { return int64_t{Size} + 10; }
+    int64_t TotalSize() const { return int64_t{Size} + kHeaderSize; }
     // The identifier up to its first zero byte.
     std::string GetFrameID() const;
 };
