@@ -19,22 +19,43 @@ bool DirectoryExists(const std::string& path);
 bool FileExists(const std::string& path);
 
 // "*" any run of characters, "?" any one character, ASCII letters in any case;
-// "*.*" matches every name, also one without a full stop.
+// "*.*" matches every name, also one without a full stop. A pattern that ends
+// in ".*" matches a name without a full stop as the pattern before ".*" would.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
 // The entries of directory whose names match filter, "." and ".." included,
-// sorted by name so that runs repeat; empty when it cannot be read.
+// sorted by name (byte order) so that runs repeat; empty when it cannot be
+// read. A link to a file counts as a file.
 std::vector<TDirEntry> ListDirectory(const std::string& directory, std::string_view filter);
 
 // Creates path with all missing parents; false on failure.
 bool ForceDirectories(const std::string& path);
 
-// Renames a file within its file system, never replacing an existing file.
-// On failure returns false and sets error to the system's text.
+// Renames a file within its file system, never replacing an existing file:
+// renameat2 with RENAME_NOREPLACE, else link and unlink, else (a file system
+// with neither) a look before a plain rename. On failure returns false and
+// sets error to the system's text.
 bool RenameFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 // Moves a file, across file systems too, never replacing an existing file;
-// returns once the data is on disk. On failure the source stays, no partial
-// target remains, and error holds the system's text.
+// returns once the data is on disk. A copy keeps the permission bits and the
+// modification time. On failure the source stays, no partial target remains,
+// and error holds the system's text.
 bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error);
+
+// What stands at the path a file is to be renamed or moved to.
+enum class TTargetKind {
+    Free,        // nothing
+    SameEntry,   // the file itself under its own name in its own directory
+    CaseVariant, // the file itself, in its own directory, under a name that
+                 // differs only in ASCII letter case (a file system that ignores case)
+    Taken,       // anything else: another file, another link to it, a directory
+};
+TTargetKind ClassifyTarget(const std::string& from, const std::string& to);
+
+// Renames a file through a temporary name in its own directory, never
+// replacing: the way to change only the letter case of a name where the file
+// system ignores case and a direct rename would change nothing. On failure the
+// file keeps its old name and error holds the system's text.
+bool RenameThroughTemporary(const std::string& from, const std::string& to, std::string& error);
 
 } // namespace sonvira

@@ -1,6 +1,7 @@
 #include "tests/support/ScopedMount.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -25,6 +26,28 @@ std::unique_ptr<ScopedMount> ScopedMount::MountTmpfs(size_t bytes, std::string& 
         return nullptr;
     }
     return mount;
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::MountVfat(size_t bytes, std::string& whyNot)
+{
+    std::unique_ptr<ScopedMount> mount(new ScopedMount());
+    mount->bytes_ = bytes;
+    mount->imageDir_ = std::make_unique<TempDir>();
+    const std::string image = *mount->imageDir_ / "vfat.img";
+    const std::string quiet = " >/dev/null 2>&1";
+    const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!sized || std::system(("mkfs.vfat " + image + quiet).c_str()) != 0) {
+        whyNot = "cannot make a vfat image (mkfs.vfat from dosfstools is needed)";
+        return nullptr;
+    }
+    if (std::system(("mount -o loop " + image + " " + mount->Path() + quiet).c_str()) == 0 ||
+        std::system(("fusefat -o rw+ " + image + " " + mount->Path() + quiet).c_str()) == 0)
+        return mount;
+    whyNot = "cannot mount a vfat image here: the kernel has no vfat or loop devices, and fusefat is not installed";
+    return nullptr;
 }
 
 ScopedMount::~ScopedMount()

@@ -15,6 +15,9 @@ namespace sonvira::test {
 class ScopedMount {
 public:
     static std::unique_ptr<ScopedMount> MountTmpfs(size_t bytes, std::string& whyNot);
+    // A vfat file system (case-insensitive) in an image file: mounted by the
+    // kernel through a loop device, or by fusefat where the kernel has no vfat.
+    static std::unique_ptr<ScopedMount> MountVfat(size_t bytes, std::string& whyNot);
     ~ScopedMount();
     ScopedMount(const ScopedMount&) = delete;
     ScopedMount& operator=(const ScopedMount&) = delete;
@@ -30,6 +33,8 @@ private:
     ScopedMount() = default;
     TempDir dir_;
     size_t bytes_ = 0;
+    std::unique_ptr<TempDir> imageDir_; // holds the vfat image
+
 };
 
 } // namespace sonvira::test

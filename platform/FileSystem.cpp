@@ -1,0 +1,363 @@
+#include "platform/FileSystem.h"
+
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonvira {
+
+namespace {
+
+// How many temporary names are tried before giving up.
+constexpr int kTemporaryNameAttempts = 100;
+// Block size of the copy across file systems.
+constexpr size_t kCopyBlockSize = 1 << 20;
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// Matching with one saved position: on a mismatch the last "*" takes one more
+// character and matching resumes after it. Earlier stars never need to be
+// revisited, so the cost is at most the product of the lengths, however many
+// stars there are.
+bool MatchStars(std::string_view name, std::string_view pattern)
+{
+    size_t n = 0;
+    size_t p = 0;
+    size_t starPattern = std::string_view::npos;
+    size_t starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starPattern = ++p;
+            starName = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starPattern != std::string_view::npos) {
+            p = starPattern;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::string BaseName(const std::string& path) { return path.substr(ExtractFilePath(path).size()); }
+
+std::string DirectoryOf(const std::string& path)
+{
+    const std::string directory = ExtractFilePath(path);
+    return directory.empty() ? std::string(".") : directory;
+}
+
+bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool HasEntryNamed(const std::string& directory, const std::string& name)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir)
+        return true; // cannot tell: count it as taken
+    while (const dirent* item = ::readdir(dir.get())) {
+        if (name == item->d_name)
+            return true;
+    }
+    return false;
+}
+
+// 0 or the errno of the failure.
+int RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int failure = errno;
+    if (failure != EINVAL && failure != ENOSYS)
+        return failure;
+    // The file system refuses the flag: a hard link never replaces either.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        const int linkFailure = errno;
+        if (linkFailure != EPERM && linkFailure != EOPNOTSUPP && linkFailure != ENOSYS)
+            return linkFailure;
+        // No hard links either (FAT through FUSE, for one): look, then rename.
+        // Only a file that another program makes between the two steps could
+        // be replaced.
+        struct stat existing {};
+        if (::lstat(to.c_str(), &existing) == 0)
+            return EEXIST;
+        if (errno != ENOENT)
+            return errno;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int unlinkFailure = errno;
+        ::unlink(to.c_str());
+        return unlinkFailure;
+    }
+    return 0;
+}
+
+std::string TemporaryName(const std::string& directory, int attempt, const char* suffix)
+{
+    return directory + ".sonvira-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + suffix;
+}
+
+// Closes a descriptor when it goes out of scope.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fd_(fd) {}
+    ~TDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes now and reports the failure, which for a written file can be the
+    // first sign of a failed write.
+    int Close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// 0 or the errno of the failure.
+int CopyContents(int source, int target)
+{
+    const auto block = std::make_unique<char[]>(kCopyBlockSize);
+    for (;;) {
+        const ssize_t got = ::read(source, block.get(), kCopyBlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(target, block.get() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return errno;
+            done += put;
+        }
+    }
+}
+
+int SyncDirectory(const std::string& directory)
+{
+    TDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return errno;
+    if (::fsync(fd.Get()) != 0)
+        return errno;
+    return 0;
+}
+
+// Writes the source's bytes, permission bits and times into the new file
+// temporary; 0 or the errno of the failure.
+int FillCopy(int source, const struct stat& status, TDescriptor& temporary)
+{
+    if (const int failure = CopyContents(source, temporary.Get()); failure != 0)
+        return failure;
+    if (::fchmod(temporary.Get(), status.st_mode & 07777) != 0)
+        return errno;
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    if (::futimens(temporary.Get(), times) != 0)
+        return errno;
+    if (::fsync(temporary.Get()) != 0)
+        return errno;
+    return temporary.Close();
+}
+
+// Copies from into the directory of to, puts the copy in place without
+// replacing anything and only then removes from. Every failure undoes what
+// was done, so the source stays and no target remains. 0 or the errno.
+int MoveAcrossFileSystems(const std::string& from, const std::string& to)
+{
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0)
+        return EEXIST; // checked first so that nothing is copied in vain
+
+    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (source.Get() < 0)
+        return errno;
+    struct stat status {};
+    if (::fstat(source.Get(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return EINVAL;
+
+    const std::string targetDirectory = DirectoryOf(to);
+    std::string temporaryPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+        temporaryPath = TemporaryName(IncludeTrailingPathDelimiter(targetDirectory), attempt, ".part");
+        fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    TDescriptor temporary(fd);
+
+    int failure = FillCopy(source.Get(), status, temporary);
+    if (failure == 0)
+        failure = RenameNoReplace(temporaryPath, to);
+    if (failure != 0) {
+        ::unlink(temporaryPath.c_str());
+        return failure;
+    }
+    failure = SyncDirectory(targetDirectory);
+    if (failure == 0 && ::unlink(from.c_str()) != 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(to.c_str());
+    return failure;
+}
+
+} // namespace
+
+bool DirectoryExists(const std::string& path)
+{
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0;
+}
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern)
+{
+    if (MatchStars(name, pattern))
+        return true;
+    constexpr std::string_view kAnyExtension = ".*";
+    return pattern.ends_with(kAnyExtension) && name.find('.') == std::string_view::npos &&
+           MatchStars(name, pattern.substr(0, pattern.size() - kAnyExtension.size()));
+}
+
+std::vector<TDirEntry> ListDirectory(const std::string& directory, std::string_view filter)
+{
+    std::vector<TDirEntry> entries;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir)
+        return entries;
+    const std::string prefix = IncludeTrailingPathDelimiter(directory);
+    while (const dirent* item = ::readdir(dir.get())) {
+        TDirEntry entry;
+        entry.Name = item->d_name;
+        if (!MatchesWildcard(entry.Name, filter))
+            continue;
+        unsigned char type = item->d_type;
+        struct stat status {};
+        if (type == DT_UNKNOWN && ::lstat((prefix + entry.Name).c_str(), &status) == 0)
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
+        if (type == DT_DIR)
+            entry.IsDirectory = true;
+        else if (type == DT_LNK)
+            entry.IsDirectoryLink = ::stat((prefix + entry.Name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(), [](const TDirEntry& a, const TDirEntry& b) { return a.Name < b.Name; });
+    return entries;
+}
+
+bool ForceDirectories(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    for (size_t end = path.find(kPathDelimiter, 1);; end = path.find(kPathDelimiter, end + 1)) {
+        const std::string level = path.substr(0, end);
+        if (!DirectoryExists(level) && ::mkdir(level.c_str(), 0777) != 0 && !(errno == EEXIST && DirectoryExists(level)))
+            return false;
+        if (end == std::string::npos || end + 1 == path.size())
+            return true;
+    }
+}
+
+bool RenameFileNoReplace(const std::string& from, const std::string& to, std::string& error)
+{
+    const int failure = RenameNoReplace(from, to);
+    if (failure != 0)
+        error = SysErrorMessage(failure);
+    return failure == 0;
+}
+
+bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error)
+{
+    int failure = RenameNoReplace(from, to);
+    if (failure == EXDEV)
+        failure = MoveAcrossFileSystems(from, to);
+    if (failure != 0)
+        error = SysErrorMessage(failure);
+    return failure == 0;
+}
+
+TTargetKind ClassifyTarget(const std::string& from, const std::string& to)
+{
+    struct stat target {};
+    if (::lstat(to.c_str(), &target) != 0)
+        return TTargetKind::Free;
+    struct stat source {};
+    struct stat sourceDirectory {};
+    struct stat targetDirectory {};
+    if (::lstat(from.c_str(), &source) != 0 || ::stat(DirectoryOf(from).c_str(), &sourceDirectory) != 0 ||
+        ::stat(DirectoryOf(to).c_str(), &targetDirectory) != 0 || !SameInode(sourceDirectory, targetDirectory))
+        return TTargetKind::Taken;
+    const std::string fromName = BaseName(from);
+    const std::string toName = BaseName(to);
+    if (fromName == toName)
+        return TTargetKind::SameEntry;
+    // The target name was found although the directory holds no entry of
+    // exactly that name: the file system ignores case, and the one entry that
+    // matches it is the file itself. Inode numbers cannot tell this, since
+    // some file systems (FUSE ones) number each spelling apart.
+    if (EqualsIgnoringAsciiCase(fromName, toName) && !HasEntryNamed(DirectoryOf(to), toName))
+        return TTargetKind::CaseVariant;
+    return TTargetKind::Taken;
+}
+
+bool RenameThroughTemporary(const std::string& from, const std::string& to, std::string& error)
+{
+    const std::string directory = ExtractFilePath(from);
+    int failure = EEXIST;
+    std::string temporaryPath;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && failure == EEXIST; ++attempt) {
+        temporaryPath = TemporaryName(directory, attempt, ".tmp");
+        failure = RenameNoReplace(from, temporaryPath);
+    }
+    if (failure == 0) {
+        failure = RenameNoReplace(temporaryPath, to);
+        if (failure != 0)
+            RenameNoReplace(temporaryPath, from);
+    }
+    if (failure != 0)
+        error = SysErrorMessage(failure);
+    return failure == 0;
+}
+
+} // namespace sonvira

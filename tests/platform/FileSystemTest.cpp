@@ -1,0 +1,293 @@
+#include "platform/FileSystem.h"
+#include "tests/support/ScopedMount.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::TempDir;
+
+std::vector<std::string> Names(const std::vector<TDirEntry>& entries)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.Name);
+    return names;
+}
+
+std::vector<std::string> NamesIn(const std::string& directory) { return Names(ListDirectory(directory, "*")); }
+
+struct WildcardCase {
+    const char* Name;
+    const char* Pattern;
+    bool Matches;
+};
+
+TEST(MatchesWildcard, Table)
+{
+    const WildcardCase cases[] = {
+        {"song.mp3", "*.*", true},
+        {"README", "*.*", true},          // no full stop: "*.*" still matches
+        {"", "*.*", true},
+        {".", "*.*", true},
+        {"..", "*.*", true},
+        {"a.b.c", "*.*", true},
+        {"README", "READ*.*", true},      // a trailing ".*" allows no extension
+        {"README", "*.mp3", false},
+        {"Song.MP3", "*.mp3", true},      // case ignored both ways
+        {"song.mp3", "*.MP3", true},
+        {"song.mp3.bak", "*.mp3", false},
+        {"Best of Ozzy", "*OZZY*", true},
+        {"ozzy", "*OZZY*", true},
+        {"Music", "*OZZY*", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abbc", "a?c", false},
+        {"abc", "???", true},
+        {"abcd", "???", false},
+        {"abc", "abc", true},
+        {"abc", "ab", false},
+        {"ab", "abc", false},
+        {"", "", true},
+        {"a", "", false},
+        {"", "*", true},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXd", "a*b*c", false},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*iss*ppi", true},
+        {"\xC9t\xE9.mp3", "\xE9*", false}, // only ASCII letters fold
+        {"\xC9t\xE9.mp3", "\xC9T\xE9*", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " against " + c.Pattern);
+        EXPECT_EQ(MatchesWildcard(c.Name, c.Pattern), c.Matches);
+    }
+}
+
+TEST(MatchesWildcard, ThousandsOfStarsStayFast)
+{
+    const std::string stars(5000, '*');
+    const std::string as(5000, 'a');
+    EXPECT_TRUE(MatchesWildcard(stars, stars));
+    EXPECT_TRUE(MatchesWildcard(as, stars));
+    EXPECT_TRUE(MatchesWildcard(stars, "*"));
+    // Each star could take any run: a backtracking matcher explores
+    // exponentially many splits before it gives up on the missing "b".
+    std::string alternating;
+    for (int i = 0; i < 2000; ++i)
+        alternating += "*a";
+    EXPECT_FALSE(MatchesWildcard(as, alternating + "*b"));
+    EXPECT_TRUE(MatchesWildcard(as + "b", alternating + "*b"));
+}
+
+TEST(ListDirectory, SortedByNameWithDotsHiddenEntriesAndKinds)
+{
+    TempDir dir;
+    test::WriteFile(dir / "b.mp3", Bytes{});
+    test::WriteFile(dir / "A.mp3", Bytes{});
+    test::WriteFile(dir / ".hidden", Bytes{});
+    test::WriteFile(dir / "\xE9t\xE9", Bytes{});
+    fs::create_directory(dir / "Sub");
+    fs::create_symlink("b.mp3", dir / "link.mp3");
+    fs::create_directory_symlink(dir.Path(), dir / "loop");
+    fs::create_symlink("nowhere", dir / "dangling");
+
+    const auto entries = ListDirectory(dir.Path(), "*.*");
+    EXPECT_EQ(Names(entries), (std::vector<std::string>{".", "..", ".hidden", "A.mp3", "Sub", "b.mp3", "dangling",
+                                                        "link.mp3", "loop", "\xE9t\xE9"}));
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.Name);
+        const bool directory = entry.Name == "." || entry.Name == ".." || entry.Name == "Sub";
+        EXPECT_EQ(entry.IsDirectory, directory);
+        EXPECT_EQ(entry.IsDirectoryLink, entry.Name == "loop");
+    }
+    // A trailing delimiter changes nothing; the filter applies to directories too.
+    EXPECT_EQ(Names(ListDirectory(dir.Path() + "/", "*U*")), (std::vector<std::string>{"Sub"}));
+    EXPECT_TRUE(ListDirectory(dir / "missing", "*.*").empty());
+}
+
+TEST(ForceDirectories, CreatesEveryMissingLevel)
+{
+    TempDir dir;
+    EXPECT_TRUE(ForceDirectories(dir / "a/b/c/"));
+    EXPECT_TRUE(DirectoryExists(dir / "a/b/c"));
+    EXPECT_TRUE(ForceDirectories(dir / "a/b/c")); // already there
+    EXPECT_TRUE(ForceDirectories("/"));
+    test::WriteFile(dir / "file", Bytes{});
+    EXPECT_FALSE(ForceDirectories(dir / "file/sub"));
+    EXPECT_FALSE(ForceDirectories(""));
+    EXPECT_TRUE(FileExists(dir / "file"));
+    EXPECT_FALSE(DirectoryExists(dir / "file"));
+}
+
+TEST(RenameFileNoReplace, RenamesButNeverReplaces)
+{
+    TempDir dir;
+    test::WriteFile(dir / "a", Bytes{1});
+    test::WriteFile(dir / "b", Bytes{2});
+    std::string error;
+    EXPECT_FALSE(RenameFileNoReplace(dir / "a", dir / "b", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_EQ(test::ReadFile(dir / "a"), Bytes{1});
+    EXPECT_EQ(test::ReadFile(dir / "b"), Bytes{2});
+
+    EXPECT_TRUE(RenameFileNoReplace(dir / "a", dir / "c", error));
+    EXPECT_FALSE(FileExists(dir / "a"));
+    EXPECT_EQ(test::ReadFile(dir / "c"), Bytes{1});
+
+    EXPECT_FALSE(RenameFileNoReplace(dir / "missing", dir / "d", error));
+    EXPECT_EQ(error, "No such file or directory");
+}
+
+// A file with its own mode and a modification time with nanoseconds.
+struct SourceFile {
+    std::string Path;
+    Bytes Contents;
+    struct stat Status {};
+};
+
+SourceFile MakeSource(const std::string& path, size_t size)
+{
+    SourceFile source{path, Bytes(size), {}};
+    for (size_t i = 0; i < size; ++i)
+        source.Contents[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    test::WriteFile(path, source.Contents);
+    ::chmod(path.c_str(), 0640);
+    const struct timespec times[2] = {{1000000000, 111111111}, {1234567890, 987654321}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    ::stat(path.c_str(), &source.Status);
+    return source;
+}
+
+TEST(MoveFileNoReplace, WithinAFileSystem)
+{
+    TempDir dir;
+    const auto source = MakeSource(dir / "a.mp3", 1000);
+    fs::create_directory(dir / "sub");
+    std::string error;
+    ASSERT_TRUE(MoveFileNoReplace(source.Path, dir / "sub/b.mp3", error)) << error;
+    EXPECT_FALSE(FileExists(source.Path));
+    EXPECT_EQ(test::ReadFile(dir / "sub/b.mp3"), source.Contents);
+}
+
+TEST(MoveFileNoReplace, AcrossFileSystemsKeepsContentsModeAndTime)
+{
+    TempDir from;
+    TempDir to("/dev/shm");
+    const auto source = MakeSource(from / "song.mp3", 3 * 1024 * 1024 + 17);
+    std::string error;
+    ASSERT_TRUE(MoveFileNoReplace(source.Path, to / "moved.mp3", error)) << error;
+    EXPECT_FALSE(FileExists(source.Path));
+    EXPECT_EQ(test::ReadFile(to / "moved.mp3"), source.Contents);
+    struct stat moved {};
+    ASSERT_EQ(::stat((to / "moved.mp3").c_str(), &moved), 0);
+    EXPECT_EQ(moved.st_mode, source.Status.st_mode);
+    EXPECT_EQ(moved.st_mtim.tv_sec, source.Status.st_mtim.tv_sec);
+    EXPECT_EQ(moved.st_mtim.tv_nsec, source.Status.st_mtim.tv_nsec);
+    EXPECT_EQ(NamesIn(to.Path()), (std::vector<std::string>{".", "..", "moved.mp3"}));
+}
+
+TEST(MoveFileNoReplace, AcrossFileSystemsNeverReplaces)
+{
+    TempDir from;
+    TempDir to("/dev/shm");
+    const auto source = MakeSource(from / "song.mp3", 100);
+    test::WriteFile(to / "taken.mp3", Bytes{9});
+    std::string error;
+    EXPECT_FALSE(MoveFileNoReplace(source.Path, to / "taken.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_EQ(test::ReadFile(source.Path), source.Contents);
+    EXPECT_EQ(test::ReadFile(to / "taken.mp3"), Bytes{9});
+    EXPECT_EQ(NamesIn(to.Path()), (std::vector<std::string>{".", "..", "taken.mp3"}));
+}
+
+TEST(MoveFileNoReplace, AFullTargetLeavesTheSourceAndNoPartialFile)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    mount->Fill("filler");
+    TempDir from;
+    const auto source = MakeSource(from / "song.mp3", 256 * 1024);
+    std::string error;
+    EXPECT_FALSE(MoveFileNoReplace(source.Path, *mount / "song.mp3", error));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(test::ReadFile(source.Path), source.Contents);
+    EXPECT_EQ(NamesIn(mount->Path()), (std::vector<std::string>{".", "..", "filler"}));
+}
+
+TEST(MoveFileNoReplace, AReadOnlyTargetLeavesTheSource)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountTmpfs(1024 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    ASSERT_TRUE(mount->SetReadOnly(true));
+    TempDir from;
+    const auto source = MakeSource(from / "song.mp3", 1000);
+    std::string error;
+    EXPECT_FALSE(MoveFileNoReplace(source.Path, *mount / "song.mp3", error));
+    EXPECT_EQ(error, "Read-only file system");
+    EXPECT_EQ(test::ReadFile(source.Path), source.Contents);
+    EXPECT_EQ(NamesIn(mount->Path()), (std::vector<std::string>{".", ".."}));
+}
+
+TEST(ClassifyTarget, TellsTheFileItselfFromOtherEntries)
+{
+    TempDir dir;
+    test::WriteFile(dir / "a.mp3", Bytes{1});
+    test::WriteFile(dir / "b.mp3", Bytes{2});
+    fs::create_directory(dir / "sub");
+    fs::create_hard_link(dir / "a.mp3", dir / "A.mp3");
+    fs::create_hard_link(dir / "a.mp3", dir / "sub/a.mp3");
+    const std::string a = dir / "a.mp3";
+    EXPECT_EQ(ClassifyTarget(a, dir / "new.mp3"), TTargetKind::Free);
+    EXPECT_EQ(ClassifyTarget(a, a), TTargetKind::SameEntry);
+    EXPECT_EQ(ClassifyTarget(a, dir / "sub/../a.mp3"), TTargetKind::SameEntry);
+    EXPECT_EQ(ClassifyTarget(a, dir / "b.mp3"), TTargetKind::Taken);
+    EXPECT_EQ(ClassifyTarget(a, dir / "sub"), TTargetKind::Taken);
+    // Another link to the same file is another entry, whatever its spelling.
+    EXPECT_EQ(ClassifyTarget(a, dir / "A.mp3"), TTargetKind::Taken);
+    EXPECT_EQ(ClassifyTarget(a, dir / "sub/a.mp3"), TTargetKind::Taken);
+}
+
+TEST(RenameThroughTemporary, ARefusedRenameRestoresTheOldName)
+{
+    TempDir dir;
+    test::WriteFile(dir / "a.mp3", Bytes{1});
+    test::WriteFile(dir / "A.mp3", Bytes{2});
+    std::string error;
+    EXPECT_FALSE(RenameThroughTemporary(dir / "a.mp3", dir / "A.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{".", "..", "A.mp3", "a.mp3"}));
+    EXPECT_EQ(test::ReadFile(dir / "a.mp3"), Bytes{1});
+}
+
+TEST(RenameThroughTemporary, ChangesTheCaseOnVfat)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    test::WriteFileWithParents(*mount / "d/song.mp3", Bytes{1, 2, 3});
+    const std::string from = *mount / "d/song.mp3";
+    const std::string to = *mount / "d/Song.mp3";
+    ASSERT_EQ(ClassifyTarget(from, to), TTargetKind::CaseVariant);
+    std::string error;
+    ASSERT_TRUE(RenameThroughTemporary(from, to, error)) << error;
+    EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "Song.mp3"}));
+    EXPECT_EQ(test::ReadFile(to), (Bytes{1, 2, 3}));
+}
+
+} // namespace
+} // namespace sonvira
