@@ -27,12 +27,13 @@ Bytes Id3v2Tag(std::initializer_list<Bytes> frames, size_t padding = 0, uint8_t 
 
 // The fields of an ID3v1 trailer; track -1 stores no track number (the
 // comment then fills all 30 bytes).
+// Each member has a default, so designated initializers may name only some.
 struct V1Fields {
-    std::string Title;
-    std::string Artist;
-    std::string Album;
-    std::string Year;
-    std::string Comment;
+    std::string Title{};
+    std::string Artist{};
+    std::string Album{};
+    std::string Year{};
+    std::string Comment{};
     int Track = -1;
     uint8_t Genre = 255;
 };
