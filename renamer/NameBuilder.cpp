@@ -1,1 +1,203 @@
 #include "renamer/NameBuilder.h"
+
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace sonvira {
+
+namespace {
+
+constexpr std::string_view kNameSeparator = " - ";
+constexpr char kLevelSeparator = '\\';
+
+// A track piece is "T" and the number with at least this many digits, zeros
+// filled in on the left.
+constexpr char kTrackPrefix = 'T';
+constexpr size_t kTrackMinDigits = 3;
+// What a track of 0 yields; a file-name piece that reads exactly this is dropped.
+constexpr std::string_view kNoTrackPiece = "T000";
+
+// Both parts keep only the codes from 32 (the blank) to 132.
+constexpr unsigned char kFirstKept = 32;
+constexpr unsigned char kLastKept = 132;
+constexpr std::string_view kRemovedFromDir = ":'\"*?/<>|";
+constexpr std::string_view kRemovedFromName = ".\"'[]:*?";
+
+// "T" followed by the track number, formatted in a buffer of its own so that
+// building a name allocates nothing for it. A negative number keeps its sign
+// before the digits: T-005.
+class TrackPiece {
+public:
+    explicit TrackPiece(int32_t track)
+    {
+        char* at = text_.data();
+        *at++ = kTrackPrefix;
+        if (track < 0)
+            *at++ = '-';
+        const uint32_t magnitude = track < 0 ? 0u - static_cast<uint32_t>(track) : static_cast<uint32_t>(track);
+        std::array<char, kMaxDigits> digits{};
+        const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+        const auto count = static_cast<size_t>(result.ptr - digits.data());
+        if (count < kTrackMinDigits)
+            at = std::fill_n(at, kTrackMinDigits - count, '0');
+        at = std::copy_n(digits.data(), count, at);
+        length_ = static_cast<size_t>(at - text_.data());
+    }
+
+    std::string_view View() const { return {text_.data(), length_}; }
+
+private:
+    static constexpr size_t kMaxDigits = std::numeric_limits<uint32_t>::digits10 + 1;
+    // "T", the sign and the digits.
+    std::array<char, kMaxDigits + 2> text_{};
+    size_t length_ = 0;
+};
+
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+
+bool IsOutsideKeptCodes(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code < kFirstKept || code > kLastKept;
+}
+
+// Removes every character for which drop is true, in place.
+template <typename Predicate>
+void RemoveIf(std::string& text, Predicate drop)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), drop), text.end());
+}
+
+// Replaces every two c in a row by one c in a single pass from the left: what
+// the replacement produced is not looked at again, so three become two.
+void CollapsePairs(std::string& text, char c)
+{
+    size_t out = 0;
+    for (size_t in = 0; in < text.size(); ++in) {
+        const char current = text[in];
+        text[out++] = current;
+        if (current == c && in + 1 < text.size() && text[in + 1] == c)
+            ++in;
+    }
+    text.resize(out);
+}
+
+// Drops every level that is exactly "." or "..", with one of the backslashes
+// beside it. Works in place: the kept text never overtakes what is still to read.
+void RemoveDotLevels(std::string& text)
+{
+    size_t out = 0;
+    size_t kept = 0;
+    for (size_t start = 0;;) {
+        const size_t found = text.find(kLevelSeparator, start);
+        const size_t end = found == std::string::npos ? text.size() : found;
+        const std::string_view level(text.data() + start, end - start);
+        if (level != "." && level != "..") {
+            if (kept++ > 0)
+                text[out++] = kLevelSeparator;
+            std::copy(level.begin(), level.end(), text.begin() + static_cast<std::ptrdiff_t>(out));
+            out += level.size();
+        }
+        if (found == std::string::npos)
+            break;
+        start = found + 1;
+    }
+    text.resize(out);
+}
+
+void CleanDirectoryInPlace(std::string& text)
+{
+    RemoveIf(text, [](char c) { return kRemovedFromDir.find(c) != std::string_view::npos; });
+    CollapsePairs(text, kLevelSeparator);
+    // Building ends the part with a backslash; it goes here.
+    if (!text.empty())
+        text.pop_back();
+    // NUL, codes 133 to 255 and codes 1 to 31 go; removals only, so one pass does.
+    RemoveIf(text, IsOutsideKeptCodes);
+    CollapsePairs(text, ' ');
+    RemoveDotLevels(text);
+}
+
+void CleanFileNameInPlace(std::string& text)
+{
+    RemoveIf(text, IsOutsideKeptCodes);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '/'; }, '-');
+    RemoveIf(text, [](char c) { return kRemovedFromName.find(c) != std::string_view::npos; });
+    CollapsePairs(text, ' ');
+}
+
+// Adds a non-empty piece, after the separator unless it is the first.
+template <typename Separator>
+void AddPiece(std::string& part, std::string_view piece, Separator separator)
+{
+    if (piece.empty())
+        return;
+    if (!part.empty())
+        part += separator;
+    part += piece;
+}
+
+} // namespace
+
+std::string_view PatternForMethod(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= RenameMethods.size())
+        throw Exception("No Rename Option for Selection");
+    return RenameMethods[static_cast<size_t>(index)].Pattern;
+}
+
+NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
+{
+    NameParts parts;
+    const TrackPiece track(tag.Track);
+    // Lower-case letters add file-name pieces, every other character a
+    // directory level (or nothing).
+    for (const char letter : pattern) {
+        if (IsAsciiLower(letter)) {
+            std::string_view piece;
+            switch (letter) {
+            case 'a': piece = tag.Artist; break;
+            case 'b': piece = tag.Album; break;
+            case 'r': piece = track.View(); break;
+            case 't': piece = tag.Title; break;
+            default: break;
+            }
+            if (piece == kNoTrackPiece)
+                piece = {};
+            AddPiece(parts.NamePart, piece, kNameSeparator);
+        } else {
+            std::string_view piece;
+            if (letter == 'A')
+                piece = tag.Artist;
+            else if (letter == 'B')
+                piece = tag.Album;
+            AddPiece(parts.DirPart, piece, kLevelSeparator);
+        }
+    }
+    if (!parts.DirPart.empty() && parts.DirPart.back() != kLevelSeparator)
+        parts.DirPart += kLevelSeparator;
+    CleanDirectoryInPlace(parts.DirPart);
+    CleanFileNameInPlace(parts.NamePart);
+    return parts;
+}
+
+std::string CleanDirectoryPart(std::string_view text)
+{
+    std::string cleaned(text);
+    CleanDirectoryInPlace(cleaned);
+    return cleaned;
+}
+
+std::string CleanFileNamePart(std::string_view text)
+{
+    std::string cleaned(text);
+    CleanFileNameInPlace(cleaned);
+    return cleaned;
+}
+
+} // namespace sonvira

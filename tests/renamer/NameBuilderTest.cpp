@@ -1,0 +1,191 @@
+#include "platform/Errors.h"
+#include "renamer/NameBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace sonvira {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(RenameMethods, CaptionsAndPatterns)
+{
+    struct Case {
+        std::string_view caption;
+        std::string_view pattern;
+    };
+    const Case cases[] = {
+        {"Artist - Album - Track - Title ", "abrt"},
+        {"Artist - Track - Title", "abt"},
+        {"Artist - Album - Title - Track", "abtr"},
+        {"Album - Track - Artist - Title", "brat"},
+        {"Artist - Title", "at"},
+        {"Artist - Album - Track", "abr"},
+        {"[Artist Directroy] [Album Directory] Track - Title", "ABrt"},
+        {"[Artist Directroy] [Album Directory] Artist -Track - Title", "ABart"},
+        {"[Artist Directroy] Artist - Album -Track - Title", "Aabrt"},
+        {"[Artist Directroy] Artist - Title", "Aat"},
+        {"[Album Directory] Artist - Track - Title", "Bart"},
+        {"[Album Directory] Track - Artist - Title", "Brat"},
+        {"[Artist Directroy] [Album Directory] Artist - Album -Track - Title", "ABabrt"},
+    };
+    ASSERT_EQ(RenameMethods.size(), std::size(cases));
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Caption, cases[i].caption);
+        EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Pattern, cases[i].pattern);
+        EXPECT_EQ(PatternForMethod(i), cases[i].pattern);
+    }
+}
+
+TEST(RenameMethods, IndexOutsideTheTableFails)
+{
+    for (const int index : {-1, 13, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(index);
+        try {
+            PatternForMethod(index);
+            FAIL() << "no failure";
+        } catch (const Exception& error) {
+            EXPECT_STREQ(error.what(), "No Rename Option for Selection");
+        }
+    }
+}
+
+TID3v1Tag Tag(const std::string& artist, const std::string& album, int32_t track, const std::string& title)
+{
+    TID3v1Tag tag;
+    tag.Artist = artist;
+    tag.Album = album;
+    tag.Track = track;
+    tag.Title = title;
+    return tag;
+}
+
+TEST(BuildNameParts, PiecesSeparatorsAndCleaning)
+{
+    struct Case {
+        const char* name;
+        std::string_view pattern;
+        TID3v1Tag tag;
+        std::string dir;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"method 12", "ABabrt", Tag("The Lanterns", "Harbour Lights", 7, "Slow River"),
+         "The Lanterns\\Harbour Lights", "The Lanterns - Harbour Lights - T007 - Slow River"},
+        {"method 1 takes the album, not the track", "abt", Tag("X", "Y", 5, "Z"), "", "X - Y - Z"},
+        {"track 0 and an empty album leave no piece", "abrt", Tag("A", "", 0, "S"), "", "A - S"},
+        {"a title that reads T000 is dropped", "abrt", Tag("A", "", 3, "T000"), "", "A - T003"},
+        {"an artist T000 is dropped from the name only", "Aat", Tag("T000", "", 0, "S"), "T000", "S"},
+        {"blank title keeps its separator; four blanks become two", "at", Tag("Foo", "", 0, "   "), "",
+         "Foo -  "},
+        {"codes 233 and 220 vanish", "Aa", Tag("Caf\xE9 \xDC" "ber", "", 0, ""), "Caf ber", "Caf ber"},
+        {"angle brackets and bar stay in the name", "t", Tag("", "", 0, "A<B|C>"), "", "A<B|C>"},
+        {"question mark goes", "t", Tag("", "", 0, "What?"), "", "What"},
+        {"slash: hyphen in the name, removed in the directory", "Aat", Tag("Rock/Pop", "", 0, "Rock/Pop"),
+         "RockPop", "Rock-Pop - Rock-Pop"},
+        {"full stops stay in the directory only", "Aa", Tag("A.B.C.", "", 0, ""), "A.B.C.", "ABC"},
+        {"a backslash in the artist makes two levels", "Aat", Tag("Jazz\\Blue", "", 0, ""), "Jazz\\Blue",
+         "Jazz-Blue"},
+        {"artist .. gives no directory; the emptied piece keeps its separator", "Aat", Tag("..", "", 0, "S"), "",
+         " - S"},
+        {"album .. below an artist leaves the artist level", "AB", Tag("X", "..", 0, ""), "X", ""},
+        {"an artist of removable characters gives no directory", "A", Tag(":", "", 0, ""), "", ""},
+        {"album level before artist level", "BA", Tag("X", "Y", 0, ""), "Y\\X", ""},
+        {"letters keep their case", "Aa", Tag("MiXeD", "", 0, ""), "MiXeD", "MiXeD"},
+        {"other letters and characters add nothing", "xTR-\xE9" "a", Tag("X", "Y", 1, "Z"), "", "X"},
+        {"empty pattern", "", Tag("X", "Y", 1, "Z"), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NameParts parts = BuildNameParts(c.pattern, c.tag);
+        EXPECT_EQ(parts.DirPart, c.dir);
+        EXPECT_EQ(parts.NamePart, c.file);
+    }
+}
+
+TEST(BuildNameParts, TrackPiece)
+{
+    struct Case {
+        int32_t track;
+        std::string piece;
+    };
+    // Negative numbers keep the sign before at least three digits.
+    const Case cases[] = {
+        {1, "T001"},        {7, "T007"},    {12, "T012"},     {255, "T255"},
+        {1234, "T1234"},    {-5, "T-005"},  {-1234, "T-1234"}, {INT_MAX, "T2147483647"},
+        {INT_MIN, "T-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.track);
+        EXPECT_EQ(BuildNameParts("r", Tag("", "", c.track, "")).NamePart, c.piece);
+    }
+}
+
+TEST(BuildNameParts, EmptyTagGivesNoNameUnderEveryMethod)
+{
+    for (const auto& method : RenameMethods) {
+        SCOPED_TRACE(method.Caption);
+        const NameParts parts = BuildNameParts(method.Pattern, TID3v1Tag());
+        EXPECT_EQ(parts.DirPart, "");
+        EXPECT_EQ(parts.NamePart, "");
+    }
+}
+
+TEST(CleanDirectoryPart, StepsInOrder)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string cleaned;
+    };
+    const Case cases[] = {
+        {"removed characters", ":'\"*?/<>|X\\", "X"},
+        {"three backslashes become two", "A\\\\\\B\\", "A\\\\B"},
+        {"four backslashes become two", "A\\\\\\\\B\\", "A\\\\B"},
+        {"pairs collapse before control codes go", "A\\\x01\\B\\", "A\\\\B"},
+        {"three blanks become two", "A   B\\", "A  B"},
+        {"blanks collapse after control codes go", "A \x01 B\\", "A B"},
+        {"the last character goes", "AB\\", "AB"},
+        {"NUL removed", "A\0B\\"s, "AB"},
+        {"codes 128 to 132 stay, 133 to 255 go", "\x80\x81\x82\x83\x84\x85\xA0\xFF\\", "\x80\x81\x82\x83\x84"},
+        {"codes 1 to 31 go", "A\x01\x1F" "B\\", "AB"},
+        {"full stop, brackets, hyphen stay", "[A-B] (c).\\", "[A-B] (c)."},
+        {"dot levels with one backslash", ".\\X\\..\\Y\\.\\", "X\\Y"},
+        {"only dot levels", "..\\.\\", ""},
+        {"a level holding dots and more stays", "...\\.a\\", "...\\.a"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CleanDirectoryPart(c.text), c.cleaned);
+    }
+}
+
+TEST(CleanFileNamePart, StepsInOrder)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string cleaned;
+    };
+    const Case cases[] = {
+        {"backslash and slash become hyphens", "a\\b/c", "a-b-c"},
+        {"removed characters", "x.\"'[]:*?y", "xy"},
+        {"angle brackets and bar stay", "<a|b>", "<a|b>"},
+        {"three blanks become two", "a   b", "a  b"},
+        {"blanks collapse after control codes go", "a \x01 b", "a b"},
+        {"only codes 32 to 132 stay", "\x01" "A\x84\x85\xFF\x1F", "A\x84"},
+        {"NUL removed", "A\0B"s, "AB"},
+        {"case kept, hyphen and brackets kept", "Ab-(C)", "Ab-(C)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CleanFileNamePart(c.text), c.cleaned);
+    }
+}
+
+} // namespace
+} // namespace sonvira
