@@ -82,6 +82,37 @@ Bytes MpegFrames(int count, std::array<uint8_t, 4> header, int frameLength)
     return out;
 }
 
+Bytes XingFrame(std::array<uint8_t, 4> header, int frameLength, int xingOffset, uint32_t flags, uint32_t frames,
+                uint32_t bytes, uint32_t quality)
+{
+    constexpr uint32_t kFramesFlag = 1;
+    constexpr uint32_t kBytesFlag = 2;
+    constexpr uint32_t kTocFlag = 4;
+    constexpr uint32_t kQualityFlag = 8;
+    constexpr int kTocSize = 100;
+    Bytes xing = Text("Xing");
+    const auto put32 = [&xing](uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            xing.push_back(static_cast<uint8_t>(value >> shift));
+    };
+    put32(flags);
+    if (flags & kFramesFlag)
+        put32(frames);
+    if (flags & kBytesFlag)
+        put32(bytes);
+    if (flags & kTocFlag) {
+        for (int i = 0; i < kTocSize; ++i)
+            xing.push_back(static_cast<uint8_t>(i * 256 / kTocSize));
+    }
+    if (flags & kQualityFlag)
+        put32(quality);
+
+    Bytes frame(std::max(static_cast<size_t>(frameLength), static_cast<size_t>(xingOffset) + xing.size()), 0);
+    std::copy(header.begin(), header.end(), frame.begin());
+    std::copy(xing.begin(), xing.end(), frame.begin() + xingOffset);
+    return frame;
+}
+
 Bytes TaggedMp3(std::string_view artist, std::string_view album, std::string_view track, std::string_view title)
 {
     Bytes frames;

@@ -48,6 +48,13 @@ inline constexpr int kMpeg1Layer3FrameLength = 417;
 Bytes MpegFrames(int count, std::array<uint8_t, 4> header = kMpeg1Layer3Header,
                  int frameLength = kMpeg1Layer3FrameLength);
 
+// The first frame of a VBR stream: frameLength bytes starting with header,
+// and at xingOffset from the frame's start an Xing header: "Xing", flags,
+// then the fields that flags announce, in order: frames (1), bytes (2), a
+// 100-byte seek table (4, counting up), quality (8); numbers big-endian.
+Bytes XingFrame(std::array<uint8_t, 4> header, int frameLength, int xingOffset, uint32_t flags, uint32_t frames,
+                uint32_t bytes, uint32_t quality = 0);
+
 // A small complete MP3 file: an ID3v2.3 tag with the texts that are not
 // empty (TPE1 artist, TALB album, TRCK track, TIT2 title), then ten frames.
 Bytes TaggedMp3(std::string_view artist, std::string_view album, std::string_view track, std::string_view title);
