@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A synthetic music library for the whole-run benchmark: valid MP3 files in
+// artist/album directories, reproducible from a seed.
+namespace sonvira::bench {
+
+struct CorpusOptions {
+    int Mp3Files = 10000;
+    uint64_t Seed = 1;
+};
+
+struct CorpusSummary {
+    int Mp3Files = 0;       // files a run gives a row: ".mp3" in any case, in directories it enters
+    int OtherFiles = 0;     // files without the ".mp3" extension
+    int Directories = 0;    // below the root
+    int64_t ApparentBytes = 0; // file sizes; most of it is holes
+};
+
+// Writes the library into root, which must not exist yet. Every MP3 file has
+// real bytes where an analysis reads (ID3v2 tag, the first frames with any
+// Xing header, the ID3v1 trailer) and a hole for the rest of its audio.
+CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& options);
+
+// Generates the library into root unless root already holds one made from
+// the same options (recorded in root + ".stamp"); a stale one is replaced.
+CorpusSummary EnsureCorpus(const std::string& root, const CorpusOptions& options);
+
+} // namespace sonvira::bench

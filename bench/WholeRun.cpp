@@ -1,0 +1,388 @@
+// sonvira-bench-run: the whole-run benchmark. On one generated tree it
+// measures, alternating and in one invocation:
+//   floor   sonvira-bench-floor, the least work a test-mode run must do;
+//   cli     sonvira-cli run --format json, its rows drained from a pipe;
+//   window  Button1Click of the real window under the offscreen platform;
+// then the results table alone with many rows. It prints files per second,
+// peak memory and the ratios, and writes everything as JSON.
+#include "bench/Corpus.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace sonvira::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+constexpr const char* kUsage =
+    "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows N] [--grid-runs R]\n"
+    "                         [--no-window] [--corpus DIR] [--json FILE]\n"
+    "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
+    "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
+    "test mode, and the window's run; then N rows (default 100000) in the window's\n"
+    "results table. Writes the figures to FILE (default bench.json).\n";
+
+struct Options {
+    CorpusOptions Corpus;
+    int Runs = 5;
+    int GridRows = 100000;
+    int GridRuns = 3;
+    bool Window = SONVIRA_BENCH_HAS_WINDOW;
+    std::string CorpusDir = "corpus";
+    std::string JsonPath = "bench.json";
+};
+
+// One finished child process.
+struct ChildRun {
+    double WallSeconds = 0; // from before the spawn to after the wait
+    double CpuSeconds = 0;  // the child's user and system time
+    long PeakRssKiB = 0;    // the child's ru_maxrss
+    int64_t OutputLines = 0;
+    std::string LastLine; // its last line of standard output
+};
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// Runs program with args, standard output into a pipe that is read to its
+// end (lines counted, the last one kept), standard error to /dev/null when
+// quietErrors. Raises when it cannot start or does not exit with 0.
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, bool quietErrors)
+{
+    std::vector<std::string> envStrings(extraEnv);
+    for (char** e = environ; *e != nullptr; ++e)
+        envStrings.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envStrings)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStrings(args);
+    std::vector<char*> argv;
+    for (auto& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    if (quietErrors)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    ChildRun result;
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawnError = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawnError != 0) {
+        ::close(pipeFds[0]);
+        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(spawnError));
+    }
+
+    std::string line;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        for (ssize_t i = 0; i < got; ++i) {
+            if (buffer[i] == '\n') {
+                ++result.OutputLines;
+                result.LastLine = std::move(line);
+                line.clear();
+            } else {
+                line += buffer[i];
+            }
+        }
+    }
+    ::close(pipeFds[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    result.WallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    result.PeakRssKiB = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed (status " + std::to_string(status) + ")");
+    return result;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The timed figures of one contender over all rounds.
+struct Series {
+    explicit Series(std::string name) : Name(std::move(name)) {}
+
+    std::string Name;
+    std::vector<double> Seconds;
+    std::vector<double> CpuSeconds;
+    std::vector<long> PeakRssKiB;
+
+    void Add(double seconds, const ChildRun& child)
+    {
+        Seconds.push_back(seconds);
+        CpuSeconds.push_back(child.CpuSeconds);
+        PeakRssKiB.push_back(child.PeakRssKiB);
+    }
+    long MaxRss() const { return PeakRssKiB.empty() ? 0 : *std::max_element(PeakRssKiB.begin(), PeakRssKiB.end()); }
+
+    json ToJson(int files) const
+    {
+        const double median = Median(Seconds);
+        return {{"Seconds", Seconds},       {"MedianSeconds", median},    {"FilesPerSecond", files / median},
+                {"CpuSeconds", CpuSeconds}, {"MedianCpuSeconds", Median(CpuSeconds)},
+                {"PeakRssKiB", PeakRssKiB}};
+    }
+};
+
+class Bench {
+public:
+    explicit Bench(Options options) : options_(std::move(options)) {}
+
+    int Run()
+    {
+        const std::string loadAtStart = LoadAverage();
+        std::printf("load average at start: %s\n", loadAtStart.c_str());
+        const CorpusSummary corpus = EnsureCorpus(options_.CorpusDir, options_.Corpus);
+        files_ = corpus.Mp3Files;
+        std::printf("tree: %d MP3 files, %d other files, %d directories in %s (seed %llu)\n", corpus.Mp3Files,
+                    corpus.OtherFiles, corpus.Directories, options_.CorpusDir.c_str(),
+                    static_cast<unsigned long long>(options_.Corpus.Seed));
+        std::fflush(stdout);
+
+        // Warm the page cache and check that each contender sees every file.
+        Expect("floor", Floor().second, files_);
+        Expect("cli rows", Cli().OutputLines, files_);
+        if (options_.Window)
+            Expect("window rows", Window().second, files_);
+
+        Series floor("floor"), cli("cli"), window("window");
+        std::vector<double> cliOverFloor, windowOverCli;
+        for (int round = 0; round < options_.Runs; ++round) {
+            // Each round starts with another contender, so none always runs
+            // first or last.
+            double floorSeconds = 0, cliSeconds = 0, windowSeconds = 0;
+            for (int slot = 0; slot < 3; ++slot) {
+                switch ((round + slot) % 3) {
+                case 0: {
+                    const auto [child, _] = Floor();
+                    floorSeconds = child.WallSeconds;
+                    floor.Add(floorSeconds, child);
+                    break;
+                }
+                case 1: {
+                    const ChildRun child = Cli();
+                    cliSeconds = child.WallSeconds;
+                    cli.Add(cliSeconds, child);
+                    break;
+                }
+                default:
+                    if (options_.Window) {
+                        const auto [child, rows] = Window();
+                        windowSeconds = windowRunSeconds_;
+                        window.Add(windowSeconds, child);
+                    }
+                    break;
+                }
+            }
+            cliOverFloor.push_back(cliSeconds / floorSeconds);
+            if (options_.Window)
+                windowOverCli.push_back(windowSeconds / cliSeconds);
+        }
+
+        json grid = json::array();
+        if (options_.Window) {
+            for (int i = 0; i < options_.GridRuns; ++i) {
+                const ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, "--grid", std::to_string(options_.GridRows)},
+                                                WindowEnv(), false);
+                json figures = json::parse(child.LastLine);
+                figures["ProcessPeakRssKiB"] = child.PeakRssKiB;
+                grid.push_back(figures);
+            }
+        }
+        const std::string loadAtEnd = LoadAverage();
+
+        Report(floor, cli, window, cliOverFloor, windowOverCli, grid, loadAtStart, loadAtEnd);
+        return 0;
+    }
+
+private:
+    static void Expect(const std::string& what, int64_t got, int64_t expected)
+    {
+        if (got != expected)
+            throw std::runtime_error(what + ": " + std::to_string(got) + " where the tree has " +
+                                     std::to_string(expected) + " MP3 files");
+    }
+
+    std::pair<ChildRun, int64_t> Floor()
+    {
+        ChildRun child = RunChild({SONVIRA_BENCH_FLOOR_PATH, options_.CorpusDir}, {}, false);
+        return {child, json::parse(child.LastLine).at("Files").get<int64_t>()};
+    }
+
+    ChildRun Cli()
+    {
+        return RunChild({SONVIRA_CLI_PATH, "run", "--format", "json", options_.CorpusDir}, {}, true);
+    }
+
+    std::vector<std::string> WindowEnv() const { return {"QT_QPA_PLATFORM=offscreen"}; }
+
+    // The window's figure is the time of Button1Click inside the child, not
+    // the start of Qt and the creation of the window.
+    std::pair<ChildRun, int64_t> Window()
+    {
+        ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, options_.CorpusDir}, WindowEnv(), false);
+        const json figures = json::parse(child.LastLine);
+        windowRunSeconds_ = figures.at("RunSeconds").get<double>();
+        return {child, figures.at("Rows").get<int64_t>()};
+    }
+
+    void Report(const Series& floor, const Series& cli, const Series& window, const std::vector<double>& cliOverFloor,
+                const std::vector<double>& windowOverCli, const json& grid, const std::string& loadAtStart,
+                const std::string& loadAtEnd) const
+    {
+        std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
+        const auto line = [this](const Series& series) {
+            if (series.Seconds.empty())
+                return;
+            const double median = Median(series.Seconds);
+            std::printf("%-8s %10.4f %12.0f %10.4f %16.1f\n", series.Name.c_str(), median, files_ / median,
+                        Median(series.CpuSeconds), series.MaxRss() / 1024.0);
+        };
+        line(floor);
+        line(cli);
+        line(window);
+        std::printf("peak RSS: ru_maxrss of each child process (the window's includes Qt and its table)\n");
+        std::printf("window time: Button1Click inside the child; floor and cli: the child process, spawn to exit\n");
+        std::printf("ratio cli/floor: %.3f\n", Median(cliOverFloor));
+        if (!windowOverCli.empty())
+            std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
+        for (const auto& figures : grid) {
+            std::printf("grid: %d rows appended in %.3f s, %d scroll steps in %.3f s, %d resizes in %.3f s\n",
+                        figures.at("Rows").get<int>(), figures.at("AppendSeconds").get<double>(),
+                        figures.at("ScrollSteps").get<int>(), figures.at("ScrollSeconds").get<double>(),
+                        figures.at("Resizes").get<int>(), figures.at("ResizeSeconds").get<double>());
+        }
+        std::printf("load average at end: %s\n", loadAtEnd.c_str());
+
+        json out = {{"Files", files_},
+                    {"Seed", options_.Corpus.Seed},
+                    {"Runs", options_.Runs},
+                    {"LoadAverageAtStart", loadAtStart},
+                    {"LoadAverageAtEnd", loadAtEnd},
+                    {"Floor", floor.ToJson(files_)},
+                    {"Cli", cli.ToJson(files_)},
+                    {"RatioCliOverFloor", cliOverFloor},
+                    {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
+        if (options_.Window) {
+            out["Window"] = window.ToJson(files_);
+            out["RatioWindowOverCli"] = windowOverCli;
+            out["MedianRatioWindowOverCli"] = Median(windowOverCli);
+            out["Grid"] = grid;
+        }
+        std::ofstream file(options_.JsonPath, std::ios::trunc);
+        file << out.dump(2) << '\n';
+        if (!file)
+            throw std::runtime_error("cannot write " + options_.JsonPath);
+        std::printf("figures written to %s\n", options_.JsonPath.c_str());
+    }
+
+    Options options_;
+    int files_ = 0;
+    double windowRunSeconds_ = 0;
+};
+
+std::optional<Options> ParseArguments(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-window") {
+            options.Window = false;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return std::nullopt;
+        const std::string value = argv[++i];
+        if (arg == "--files")
+            options.Corpus.Mp3Files = std::stoi(value);
+        else if (arg == "--seed")
+            options.Corpus.Seed = std::stoull(value);
+        else if (arg == "--runs")
+            options.Runs = std::stoi(value);
+        else if (arg == "--grid-rows")
+            options.GridRows = std::stoi(value);
+        else if (arg == "--grid-runs")
+            options.GridRuns = std::stoi(value);
+        else if (arg == "--corpus")
+            options.CorpusDir = value;
+        else if (arg == "--json")
+            options.JsonPath = value;
+        else
+            return std::nullopt;
+    }
+    if (options.Runs < 3 || options.Corpus.Mp3Files < 1 || options.GridRows < 1 || options.GridRuns < 0)
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+} // namespace sonvira::bench
+
+int main(int argc, char** argv)
+{
+    std::optional<sonvira::bench::Options> options;
+    try {
+        options = sonvira::bench::ParseArguments(argc, argv);
+    } catch (const std::exception&) {
+    }
+    if (!options) {
+        std::fputs(sonvira::bench::kUsage, stderr);
+        return 2;
+    }
+    try {
+        return sonvira::bench::Bench(std::move(*options)).Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sonvira-bench-run: %s\n", error.what());
+        return 1;
+    }
+}
