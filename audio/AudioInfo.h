@@ -45,6 +45,12 @@ public:
     // The tag names are built from: V1Tag, or MergedTag filled from the ID3v2
     // texts when the file has an ID3v2 tag. It stays the analyser's.
     TID3v1Tag& GetTag();
+
+private:
+    // LoadFromStream's analysis; with trailerAtStreamEnd the ID3v1 trailer is
+    // read from the stream's last 128 bytes even when the region ends before
+    // them (a file too large for the 32-bit region).
+    void LoadRegion(TStream& stream, int32_t count, bool trailerAtStreamEnd);
 };
 
 } // namespace sonvira
