@@ -1,1 +1,203 @@
 #include "renamer/RenameRun.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "renamer/NameBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <vector>
+
+namespace sonvira {
+
+namespace {
+
+constexpr int kColumnCount = 4;
+constexpr std::array<const char*, kColumnCount> kHeaderTexts{"Orig Loc", "Orig Name", "New Loc", "New Name"};
+constexpr int kOrigLocColumn = 0;
+constexpr int kOrigNameColumn = 1;
+constexpr int kNewLocColumn = 2;
+constexpr int kNewNameColumn = 3;
+
+// Pending events are handled when a directory's entry counter passes this.
+constexpr int kEntriesBetweenEvents = 10;
+
+constexpr std::string_view kMp3Extension = ".MP3";
+constexpr std::string_view kNewExtension = ".mp3";
+constexpr std::string_view kOldNameStamp = "OLD:";
+constexpr char kDirPartDelimiter = '\\';
+
+constexpr const char* kProcessingDirectory = "Processing Directory: ";
+constexpr const char* kDoneProcessing = "Done Processing";
+constexpr const char* kUnableToLocateDirectory = "Unable to Locate Directory";
+constexpr const char* kNoTagInformation = "No Tag Information";
+constexpr const char* kErrorCell = "Error";
+constexpr const char* kErrorMovingCell = "Error Moving";
+
+// The extension from the last full stop on, ASCII letters upper-cased, is ".MP3".
+bool HasMp3Extension(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string extension = name.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+    return extension == kMp3Extension;
+}
+
+// The directory part's backslashes become directory levels.
+std::string DirPartAsPath(std::string dirPart)
+{
+    std::replace(dirPart.begin(), dirPart.end(), kDirPartDelimiter, kPathDelimiter);
+    return dirPart;
+}
+
+} // namespace
+
+void TRenameRun::Button1Click()
+{
+    view_.SetRowCount(0);
+    view_.SetColCount(kColumnCount);
+    view_.SetRowCount(2);
+    view_.SetFixedRows(1);
+    for (int column = 0; column < kColumnCount; ++column)
+        view_.SetCell(column, 0, kHeaderTexts[column]);
+    NextRow = 1;
+
+    view_.SetStartEnabled(false);
+    view_.SetStopEnabled(true);
+    view_.SetStopTicked(false);
+    try {
+        const std::string directory = view_.DirectoryText();
+        if (DirectoryExists(directory))
+            WalkDirectory(IncludeTrailingPathDelimiter(directory));
+        else
+            view_.ShowError(kUnableToLocateDirectory);
+    } catch (...) {
+        FinishRun();
+        throw;
+    }
+    FinishRun();
+}
+
+void TRenameRun::FinishRun()
+{
+    view_.SetStatusText(kDoneProcessing);
+    view_.SetStartEnabled(true);
+    view_.SetStopEnabled(false);
+    view_.SetStopTicked(false);
+}
+
+void TRenameRun::WalkDirectory(const std::string& directory)
+{
+    view_.SetStatusText(kProcessingDirectory + directory);
+    const std::vector<TDirEntry> entries = ListDirectory(directory, view_.FilterText());
+    int counter = 0;
+    for (const TDirEntry& entry : entries) {
+        if (view_.StopProcessing())
+            break;
+        if (++counter > kEntriesBetweenEvents) {
+            counter = 0;
+            view_.ProcessMessages();
+        }
+        try {
+            HandleEntry(directory, entry);
+        } catch (const std::exception& failure) {
+            AddResultRow(RowKind::Failure, directory, entry.Name, kErrorCell, failure.what());
+        }
+    }
+}
+
+void TRenameRun::HandleEntry(const std::string& directory, const TDirEntry& entry)
+{
+    if (entry.IsDirectory) {
+        // "." and "..", and every name with a full stop, are passed over.
+        if (entry.Name.find('.') == std::string::npos && view_.ProcessSubDirectories())
+            WalkDirectory(directory + entry.Name + kPathDelimiter);
+        return;
+    }
+    if (entry.IsDirectoryLink || !HasMp3Extension(entry.Name))
+        return;
+    TAudioInfo analyser;
+    analyser.LoadFromFile(directory + entry.Name);
+    const std::string_view pattern = PatternForMethod(view_.RenameMethodIndex());
+    ProcessFile(directory, entry.Name, pattern, analyser);
+}
+
+void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
+                             TAudioInfo& analyser)
+{
+    const NameParts parts = BuildNameParts(pattern, analyser.GetTag());
+    if (parts.NamePart.empty()) {
+        AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
+        return;
+    }
+    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart);
+    if (!view_.ReallyConvertNames())
+        return;
+    StampOldName(directory, entryName, analyser);
+
+    const std::string newName = parts.NamePart + std::string(kNewExtension);
+    if (parts.DirPart.empty()) {
+        TransferFile(directory, entryName, directory + newName, false);
+        return;
+    }
+    const std::string targetDirectory =
+        IncludeTrailingPathDelimiter(view_.MoveToText()) + DirPartAsPath(parts.DirPart);
+    // A directory that cannot be made shows as the failure of the move below.
+    ForceDirectories(targetDirectory);
+    TransferFile(directory, entryName, IncludeTrailingPathDelimiter(targetDirectory) + newName, true);
+}
+
+void TRenameRun::TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                          bool acrossFileSystems)
+{
+    const std::string source = directory + entryName;
+    std::string error;
+    bool done = false;
+    switch (ClassifyTarget(source, target)) {
+    case TTargetKind::SameEntry:
+        return; // the file already bears its new name
+    case TTargetKind::CaseVariant:
+        done = RenameThroughTemporary(source, target, error);
+        break;
+    case TTargetKind::Free:
+    case TTargetKind::Taken: // refused below: nothing is ever replaced
+        done = acrossFileSystems ? MoveFileNoReplace(source, target, error)
+                                 : RenameFileNoReplace(source, target, error);
+        break;
+    }
+    if (!done)
+        AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
+}
+
+void TRenameRun::StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser)
+{
+    TID3v1Tag& tag = analyser.GetTag();
+    if (tag.Comment.starts_with(kOldNameStamp))
+        return;
+    tag.SetField(TID3v1Tag::kComment, std::string(kOldNameStamp) + entryName);
+    tag.SaveToFile(directory + entryName);
+}
+
+void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
+                              const std::string& newLoc, const std::string& newName)
+{
+    view_.SetCell(kOrigLocColumn, NextRow, origLoc);
+    view_.SetCell(kOrigNameColumn, NextRow, origName);
+    if (kind != RowKind::NoName)
+        view_.SetCell(kNewLocColumn, NextRow, newLoc);
+    view_.SetCell(kNewNameColumn, NextRow, newName);
+    view_.SetRowCount(NextRow + 1);
+    if (kind != RowKind::Failure) {
+        const int visible = view_.VisibleRowCount();
+        if (visible < NextRow)
+            view_.SetTopRow(NextRow - visible);
+    }
+    view_.RowWritten(NextRow, kind);
+    ++NextRow;
+}
+
+} // namespace sonvira

@@ -8,6 +8,8 @@
 
 namespace sonvira {
 
+struct TDirEntry;
+
 // The four kinds of result row.
 enum class RowKind { Built, NoName, MoveFailed, Failure };
 
@@ -74,6 +76,16 @@ public:
     int32_t NextRow = 1;
 
 private:
+    // The end of every run, also of one that a failure cut short: "Done
+    // Processing", start enabled, stop disabled and unticked.
+    void FinishRun();
+    // Walks a sub-directory or processes an .mp3 file; raises what fails.
+    void HandleEntry(const std::string& directory, const TDirEntry& entry);
+    // Renames (or, acrossFileSystems, moves) the entry to target, never
+    // replacing anything; a refusal becomes a move-failed row.
+    void TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                      bool acrossFileSystems);
+
     IRunView& view_;
 };
 

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "renamer/RenameRun.h"
+
+#include <array>
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sonvira::test {
+
+// A results table and window inputs for the run, in memory: answers the
+// inputs from its public fields and records every call, so tests can check
+// what the run showed and in which order.
+class RecordingRunView : public IRunView {
+public:
+    // Inputs, read by the run whenever it asks.
+    std::string Directory;
+    std::string Filter = "*.*";
+    int Method = 0;
+    std::string MoveTo;
+    bool Rename = false;
+    bool SubDirectories = true;
+    bool Stop = false;
+    int VisibleRows = INT_MAX;
+    // Called from ProcessMessages with the number of that call (1, 2, ...):
+    // where a test ticks "Stop Processing" or changes inputs.
+    std::function<void(RecordingRunView&, int)> OnProcessMessages;
+    // Thrown from FilterText when set: a failure outside any one entry.
+    std::optional<std::string> FilterFailure;
+
+    // A written result row as RowWritten saw it; a cell the run did not
+    // write is empty.
+    struct Row {
+        int Index = 0;
+        RowKind Kind = RowKind::Built;
+        std::array<std::optional<std::string>, 4> Cells;
+    };
+    std::vector<Row> Rows;
+    // Every call in order, e.g. "SetRowCount 2", "ProcessMessages", "Row 3".
+    std::vector<std::string> Calls;
+    std::map<std::pair<int, int>, std::string> Cells; // (column, row) -> text
+    std::vector<std::string> StatusTexts;
+    std::vector<std::string> Errors;
+    std::vector<int> TopRows;
+    int ColCount = 0;
+    int RowCount = 0;
+    int FixedRows = 0;
+    bool StartEnabled = true;
+    bool StopEnabled = false;
+    int ProcessMessagesCalls = 0;
+
+    std::string DirectoryText() override { return Directory; }
+    std::string FilterText() override
+    {
+        if (FilterFailure)
+            throw std::runtime_error(*FilterFailure);
+        return Filter;
+    }
+    int RenameMethodIndex() override { return Method; }
+    std::string MoveToText() override { return MoveTo; }
+    bool ReallyConvertNames() override { return Rename; }
+    bool ProcessSubDirectories() override { return SubDirectories; }
+    bool StopProcessing() override { return Stop; }
+
+    void SetStartEnabled(bool enabled) override
+    {
+        StartEnabled = enabled;
+        Calls.push_back("SetStartEnabled " + std::to_string(enabled));
+    }
+    void SetStopEnabled(bool enabled) override
+    {
+        StopEnabled = enabled;
+        Calls.push_back("SetStopEnabled " + std::to_string(enabled));
+    }
+    void SetStopTicked(bool ticked) override
+    {
+        Stop = ticked;
+        Calls.push_back("SetStopTicked " + std::to_string(ticked));
+    }
+    void SetColCount(int count) override
+    {
+        ColCount = count;
+        Calls.push_back("SetColCount " + std::to_string(count));
+    }
+    void SetRowCount(int count) override
+    {
+        RowCount = count;
+        Calls.push_back("SetRowCount " + std::to_string(count));
+        if (count == 0) { // a new run clears the table
+            Cells.clear();
+            Rows.clear();
+        }
+    }
+    void SetFixedRows(int count) override
+    {
+        FixedRows = count;
+        Calls.push_back("SetFixedRows " + std::to_string(count));
+    }
+    void SetCell(int column, int row, const std::string& text) override
+    {
+        Cells[{column, row}] = text;
+        Calls.push_back("SetCell " + std::to_string(column) + " " + std::to_string(row) + " " + text);
+    }
+    int VisibleRowCount() override { return VisibleRows; }
+    void SetTopRow(int row) override
+    {
+        TopRows.push_back(row);
+        Calls.push_back("SetTopRow " + std::to_string(row));
+    }
+    void RowWritten(int row, RowKind kind) override
+    {
+        Row written{row, kind, {}};
+        for (int column = 0; column < 4; ++column) {
+            const auto cell = Cells.find({column, row});
+            if (cell != Cells.end())
+                written.Cells[static_cast<size_t>(column)] = cell->second;
+        }
+        Rows.push_back(written);
+        Calls.push_back("Row " + std::to_string(row));
+    }
+    void SetStatusText(const std::string& text) override
+    {
+        StatusTexts.push_back(text);
+        Calls.push_back("SetStatusText " + text);
+    }
+    void ShowError(const std::string& message) override
+    {
+        Errors.push_back(message);
+        Calls.push_back("ShowError " + message);
+    }
+    void ProcessMessages() override
+    {
+        ++ProcessMessagesCalls;
+        Calls.push_back("ProcessMessages");
+        if (OnProcessMessages)
+            OnProcessMessages(*this, ProcessMessagesCalls);
+    }
+};
+
+} // namespace sonvira::test

@@ -1,0 +1,501 @@
+#include "renamer/RenameRun.h"
+#include "tests/renamer/RecordingRunView.h"
+#include "tests/support/Mp3Bytes.h"
+#include "tests/support/ScopedMount.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::RecordingRunView;
+using test::TempDir;
+using Row = RecordingRunView::Row;
+
+constexpr int kArtistDirectoriesMethod = 6; // "ABrt"
+constexpr int kArtistTitleMethod = 4;       // "at"
+
+// An MP3 file whose only tag is an ID3v1 trailer.
+Bytes V1Mp3(const test::V1Fields& fields) { return test::Concat({test::MpegFrames(10), test::Id3v1Trailer(fields)}); }
+
+// A file named after its index, so that byte order is number order.
+std::string Numbered(int index)
+{
+    std::string name = std::to_string(index);
+    return std::string(3 - name.size(), '0') + name + ".mp3";
+}
+
+// Every entry below root with its kind, mode, modification time and bytes.
+std::map<std::string, std::string> Snapshot(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        struct stat status {};
+        ::lstat(item.path().c_str(), &status);
+        std::string description = std::to_string(status.st_mode) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
+                                  std::to_string(status.st_mtim.tv_nsec);
+        if (item.is_regular_file()) {
+            const Bytes bytes = test::ReadFile(item.path());
+            description += " " + std::string(bytes.begin(), bytes.end());
+        }
+        entries[item.path().string()] = description;
+    }
+    return entries;
+}
+
+void ExpectRow(const Row& row, RowKind kind, const std::string& origLoc, const std::string& origName,
+               const std::optional<std::string>& newLoc, const std::string& newName)
+{
+    SCOPED_TRACE("row " + std::to_string(row.Index) + " " + origLoc + origName);
+    EXPECT_EQ(row.Kind, kind);
+    EXPECT_EQ(row.Cells[0], origLoc);
+    EXPECT_EQ(row.Cells[1], origName);
+    EXPECT_EQ(row.Cells[2], newLoc);
+    EXPECT_EQ(row.Cells[3], newName);
+}
+
+// Origin (directory and entry name) of every row, in order.
+std::vector<std::string> Origins(const RecordingRunView& view)
+{
+    std::vector<std::string> origins;
+    for (const auto& row : view.Rows)
+        origins.push_back(row.Cells[0].value_or("") + row.Cells[1].value_or(""));
+    return origins;
+}
+
+// For each time pending events were handled, how many rows had been written.
+std::vector<int> RowsBeforeEvents(const RecordingRunView& view)
+{
+    std::vector<int> counts;
+    int rows = 0;
+    for (const auto& call : view.Calls) {
+        if (call.starts_with("Row "))
+            ++rows;
+        else if (call == "ProcessMessages")
+            counts.push_back(rows);
+    }
+    return counts;
+}
+
+void ExpectIdleAfterRun(const RecordingRunView& view)
+{
+    ASSERT_FALSE(view.StatusTexts.empty());
+    EXPECT_EQ(view.StatusTexts.back(), "Done Processing");
+    EXPECT_TRUE(view.StartEnabled);
+    EXPECT_FALSE(view.StopEnabled);
+    EXPECT_FALSE(view.Stop);
+}
+
+// A tree under a temporary directory and a view whose start directory is it.
+struct RunFixture : ::testing::Test {
+    TempDir Root;
+    RecordingRunView View;
+    TRenameRun Run{View};
+    std::string Dir = Root.Path() + "/";
+
+    RunFixture() { View.Directory = Root.Path(); }
+    void Write(const std::string& relative, const Bytes& bytes) { test::WriteFileWithParents(Root / relative, bytes); }
+};
+
+TEST(AddResultRow, WritesCellsCountsRowsAndScrollsAllButFailures)
+{
+    RecordingRunView view;
+    view.VisibleRows = 2;
+    TRenameRun run(view);
+    run.AddResultRow(RowKind::Built, "/d/", "a.mp3", "A\\B", "A - B");
+    run.AddResultRow(RowKind::NoName, "/d/", "b.mp3", "ignored", "No Tag Information");
+    run.AddResultRow(RowKind::MoveFailed, "/d/", "a.mp3", "Error Moving", "File exists");
+    run.AddResultRow(RowKind::Failure, "/d/", "c.mp3", "Error", "Stream read error");
+    run.AddResultRow(RowKind::Built, "/d/", "e.mp3", "", "E");
+
+    ASSERT_EQ(view.Rows.size(), 5u);
+    ExpectRow(view.Rows[0], RowKind::Built, "/d/", "a.mp3", "A\\B", "A - B");
+    ExpectRow(view.Rows[1], RowKind::NoName, "/d/", "b.mp3", std::nullopt, "No Tag Information");
+    ExpectRow(view.Rows[2], RowKind::MoveFailed, "/d/", "a.mp3", "Error Moving", "File exists");
+    ExpectRow(view.Rows[3], RowKind::Failure, "/d/", "c.mp3", "Error", "Stream read error");
+    EXPECT_EQ(view.Rows[4].Index, 5);
+    EXPECT_EQ(run.NextRow, 6);
+    EXPECT_EQ(view.RowCount, 6);
+    // Rows 3 and 5 scroll; the failure row 4 does not.
+    EXPECT_EQ(view.TopRows, (std::vector<int>{1, 3}));
+    // The row count is set before the row is announced.
+    const auto written = std::find(view.Calls.begin(), view.Calls.end(), "Row 1");
+    ASSERT_NE(written, view.Calls.begin());
+    EXPECT_EQ(*(written - 1), "SetRowCount 2");
+}
+
+TEST_F(RunFixture, MissingStartDirectory)
+{
+    View.Directory = Root / "missing";
+    Run.Button1Click();
+    EXPECT_EQ(View.Calls, (std::vector<std::string>{
+                              "SetRowCount 0", "SetColCount 4", "SetRowCount 2", "SetFixedRows 1",
+                              "SetCell 0 0 Orig Loc", "SetCell 1 0 Orig Name", "SetCell 2 0 New Loc",
+                              "SetCell 3 0 New Name", "SetStartEnabled 0", "SetStopEnabled 1", "SetStopTicked 0",
+                              "ShowError Unable to Locate Directory", "SetStatusText Done Processing",
+                              "SetStartEnabled 1", "SetStopEnabled 0", "SetStopTicked 0"}));
+    EXPECT_EQ(Run.NextRow, 1);
+}
+
+TEST_F(RunFixture, AFailureOutsideAnEntryStillEndsTheRun)
+{
+    View.FilterFailure = "filter gone";
+    View.Stop = true;
+    EXPECT_THROW(Run.Button1Click(), std::runtime_error);
+    ExpectIdleAfterRun(View);
+}
+
+TEST_F(RunFixture, EventsAreHandledBeforeEveryEleventhEntryOfADirectory)
+{
+    struct Case {
+        const char* Filter;
+        int Files;
+        std::vector<int> RowsBeforeEvents;
+    };
+    const Case cases[] = {
+        {"*.mp3", 25, {10, 21}}, // before the 11th and the 22nd entry
+        {"*.*", 23, {8, 19}},    // "." and ".." count as entries
+        {"*.*", 8, {}},          // 10 entries: never
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Filter) + " with " + std::to_string(c.Files) + " files");
+        TempDir root;
+        for (int i = 1; i <= c.Files; ++i)
+            test::WriteFile(root / Numbered(i), test::TaggedMp3("A", "", "", std::to_string(i)));
+        RecordingRunView view;
+        view.Directory = root.Path();
+        view.Filter = c.Filter;
+        TRenameRun(view).Button1Click();
+        EXPECT_EQ(view.Rows.size(), static_cast<size_t>(c.Files));
+        EXPECT_EQ(RowsBeforeEvents(view), c.RowsBeforeEvents);
+    }
+}
+
+TEST_F(RunFixture, EachSubDirectoryCountsItsOwnEntries)
+{
+    // The root's entries: ".", "..", "a", b001.mp3 to b007.mp3 (10); a's:
+    // ".", "..", 001.mp3 to 009.mp3 (11). Only a reaches an 11th entry.
+    for (int i = 1; i <= 9; ++i)
+        Write("a/" + Numbered(i), test::TaggedMp3("A", "", "", "x"));
+    for (int i = 1; i <= 7; ++i)
+        Write("b" + Numbered(i), test::TaggedMp3("B", "", "", "x"));
+    Run.Button1Click();
+    EXPECT_EQ(View.Rows.size(), 16u);
+    EXPECT_EQ(RowsBeforeEvents(View), (std::vector<int>{8}));
+}
+
+TEST_F(RunFixture, ControlsAreReadAfreshAfterEvents)
+{
+    for (int i = 1; i <= 12; ++i)
+        Write(Numbered(i), test::TaggedMp3("Art", "Alb", "3", "Tit"));
+    View.Filter = "*.mp3";
+    View.OnProcessMessages = [](RecordingRunView& view, int) { view.Method = kArtistTitleMethod; };
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 12u);
+    EXPECT_EQ(View.Rows[9].Cells[3], "Art - Alb - T003 - Tit");
+    EXPECT_EQ(View.Rows[10].Cells[3], "Art - Tit");
+    EXPECT_EQ(View.Rows[11].Cells[3], "Art - Tit");
+}
+
+TEST_F(RunFixture, WhichEntriesAreHandled)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"a.MP3", "b.Mp3", "c.mp3.bak", "d.wav", "mp3", "Vol. 1/v.mp3", "Vol 1/w.mp3",
+                             "dir.mp3/x.mp3", "target.bin"})
+        Write(name, song);
+    fs::create_symlink("target.bin", Root / "file-link.mp3");
+    fs::create_directory_symlink(Root.Path(), Root / "loop");
+    fs::create_directory_symlink(Root / "Vol 1", Root / "vol-link");
+    Run.Button1Click();
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3",
+                                                        Dir + "file-link.mp3"}));
+    for (const auto& row : View.Rows)
+        EXPECT_EQ(row.Cells[3], "A - S");
+    EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
+                                                           "Processing Directory: " + Dir + "Vol 1/",
+                                                           "Done Processing"}));
+
+    RecordingRunView flat;
+    flat.Directory = Root.Path();
+    flat.SubDirectories = false;
+    TRenameRun(flat).Button1Click();
+    EXPECT_EQ(flat.Rows.size(), 3u);
+}
+
+TEST_F(RunFixture, TheFilterAppliesToFilesAndDirectories)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"Ozzy - one.mp3", "other.mp3", "Music/ozzy.mp3", "OZZY live/ozzy two.mp3",
+                             "OZZY live/three.mp3"})
+        Write(name, song);
+    View.Filter = "*OZZY*";
+    Run.Button1Click();
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "OZZY live/ozzy two.mp3", Dir + "Ozzy - one.mp3"}));
+}
+
+TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)
+{
+    // The root's entries: ".", "..", "a", "b.mp3"; a's: ".", "..", 001.mp3 to 015.mp3.
+    for (int i = 1; i <= 15; ++i)
+        Write("a/" + Numbered(i), test::TaggedMp3("A", "", "", "x"));
+    Write("b.mp3", test::TaggedMp3("B", "", "", "x"));
+    View.OnProcessMessages = [](RecordingRunView& view, int) { view.Stop = true; };
+    Run.Button1Click();
+    // The 11th entry of "a" (009.mp3) is handled in full; nothing after it.
+    ASSERT_EQ(View.Rows.size(), 9u);
+    EXPECT_EQ(View.Rows.back().Cells[1], Numbered(9));
+    EXPECT_EQ(View.ProcessMessagesCalls, 1);
+    ExpectIdleAfterRun(View);
+}
+
+TEST_F(RunFixture, AStoppedSubDirectoryEndsAtItsOwnFirstTest)
+{
+    // The root's 11th entry is the directory "z", entered after the stop.
+    for (int i = 1; i <= 8; ++i)
+        Write(Numbered(i), test::TaggedMp3("A", "", "", "x"));
+    Write("z/in.mp3", test::TaggedMp3("A", "", "", "x"));
+    View.OnProcessMessages = [](RecordingRunView& view, int) { view.Stop = true; };
+    Run.Button1Click();
+    EXPECT_EQ(View.Rows.size(), 8u);
+    EXPECT_EQ(View.StatusTexts[1], "Processing Directory: " + Dir + "z/");
+    ExpectIdleAfterRun(View);
+}
+
+TEST_F(RunFixture, TestModeChangesNothing)
+{
+    Write("one.mp3", test::TaggedMp3("A", "B", "1", "C"));
+    Write("sub/two.MP3", V1Mp3({.Title = "T", .Artist = "R", .Comment = "kept"}));
+    Write("sub/none.mp3", test::MpegFrames(3));
+    Write("sub/three.mp3", test::Concat({test::TaggedMp3("X", "Y", "2", "Z"), test::Id3v1Trailer({.Title = "t"})}));
+    const auto before = Snapshot(Root.Path());
+    View.Method = kArtistDirectoriesMethod;
+    View.MoveTo = Root / "sorted";
+    Run.Button1Click();
+    EXPECT_EQ(View.Rows.size(), 4u);
+    EXPECT_EQ(Snapshot(Root.Path()), before);
+}
+
+TEST_F(RunFixture, NoTagInformationIsLeftAloneInRenameMode)
+{
+    const Bytes untagged = test::MpegFrames(3);
+    Write("untagged.mp3", untagged);
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    ExpectRow(View.Rows[0], RowKind::NoName, Dir, "untagged.mp3", std::nullopt, "No Tag Information");
+    EXPECT_EQ(test::ReadFile(Root / "untagged.mp3"), untagged);
+}
+
+// The comment bytes of the file's trailer, spaces at the end removed.
+std::string TrailerComment(const Bytes& file)
+{
+    constexpr size_t kTrailerSize = 128;
+    constexpr size_t kCommentOffset = 97;
+    constexpr size_t kCommentWidth = 28;
+    const auto start = file.end() - kTrailerSize + kCommentOffset;
+    std::string comment(start, start + kCommentWidth);
+    while (!comment.empty() && (comment.back() == ' ' || comment.back() == '\0'))
+        comment.pop_back();
+    return comment;
+}
+
+TEST_F(RunFixture, StampingTheOldName)
+{
+    const Bytes stamped = V1Mp3({.Title = "One", .Artist = "K", .Comment = "OLD:first name.mp3"});
+    const Bytes lower = V1Mp3({.Title = "Two", .Artist = "L", .Comment = "old:first name.mp3"});
+    const Bytes v2Only = test::TaggedMp3("V", "", "", "Three");
+    Write("stamped.mp3", stamped);
+    Write("lower.mp3", lower);
+    Write("v2only.mp3", v2Only);
+    View.Method = kArtistTitleMethod;
+    View.Rename = true;
+    Run.Button1Click();
+    EXPECT_EQ(View.Rows.size(), 3u);
+
+    // An earlier stamp stays and the file is not written at all.
+    EXPECT_EQ(test::ReadFile(Root / "K - One.mp3"), stamped);
+    // A stamp in lower case is no stamp.
+    const Bytes restamped = test::ReadFile(Root / "L - Two.mp3");
+    EXPECT_EQ(restamped.size(), lower.size());
+    EXPECT_EQ(TrailerComment(restamped), "OLD:lower.mp3");
+    // A file with only an ID3v2 tag gains a trailer.
+    const Bytes appended = test::ReadFile(Root / "V - Three.mp3");
+    ASSERT_EQ(appended.size(), v2Only.size() + 128);
+    EXPECT_TRUE(std::equal(v2Only.begin(), v2Only.end(), appended.begin()));
+    EXPECT_EQ(std::string(appended.end() - 128, appended.end() - 125), "TAG");
+    EXPECT_EQ(TrailerComment(appended), "OLD:v2only.mp3");
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(Root.Path()))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"K - One.mp3", "L - Two.mp3", "V - Three.mp3"}));
+}
+
+TEST_F(RunFixture, AReadOnlyFileGetsItsBuiltRowThenTheOpenFailure)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "B");
+    Write("ro.mp3", song);
+    ::chmod((Root / "ro.mp3").c_str(), 0444);
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 2u);
+    ExpectRow(View.Rows[0], RowKind::Built, Dir, "ro.mp3", "", "A - B");
+    ExpectRow(View.Rows[1], RowKind::Failure, Dir, "ro.mp3", "Error",
+              "Cannot open file \"" + Root / "ro.mp3" + "\". Permission denied");
+    EXPECT_EQ(test::ReadFile(Root / "ro.mp3"), song);
+    EXPECT_FALSE(fs::exists(Root / "A - B.mp3"));
+}
+
+TEST_F(RunFixture, RenamesInPlaceOrMovesBelowTheMoveToDirectory)
+{
+    Write("x.mp3", test::TaggedMp3("A", "", "", "B"));
+    Write("y.mp3", test::TaggedMp3("Art", "Alb", "7", "Tit"));
+    View.Rename = true;
+    View.Filter = "x.mp3";
+    Run.Button1Click();
+    EXPECT_TRUE(fs::exists(Root / "A - B.mp3"));
+    EXPECT_FALSE(fs::exists(Root / "x.mp3"));
+
+    View.Filter = "y.mp3";
+    View.Method = kArtistDirectoriesMethod;
+    View.MoveTo = Root / "sorted"; // no delimiter at the end, and missing
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    ExpectRow(View.Rows[0], RowKind::Built, Dir, "y.mp3", "Art\\Alb", "T007 - Tit");
+    EXPECT_TRUE(fs::exists(Root / "sorted/Art/Alb/T007 - Tit.mp3"));
+    EXPECT_FALSE(fs::exists(Root / "y.mp3"));
+}
+
+TEST_F(RunFixture, AFileThatAlreadyBearsItsNameStays)
+{
+    // In its own directory, and moved to where it already is.
+    Write("flat/A - B.mp3", test::TaggedMp3("A", "", "", "B"));
+    Write("Art/Art - T.mp3", test::TaggedMp3("Art", "", "", "T"));
+    View.Rename = true;
+    View.Directory = Root / "flat";
+    View.Method = kArtistTitleMethod;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    EXPECT_EQ(View.Rows[0].Kind, RowKind::Built);
+    EXPECT_TRUE(fs::exists(Root / "flat/A - B.mp3"));
+
+    View.Directory = Root / "Art";
+    View.Method = 9; // "Aat": the artist directory below the move-to directory
+    View.MoveTo = Root.Path();
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    ExpectRow(View.Rows[0], RowKind::Built, Root / "Art/", "Art - T.mp3", "Art", "Art - T");
+    EXPECT_TRUE(fs::exists(Root / "Art/Art - T.mp3"));
+}
+
+TEST_F(RunFixture, AnExistingTargetKeepsBothFiles)
+{
+    // The source carries its stamp already, so the run writes nothing into it.
+    const Bytes source = V1Mp3({.Title = "B", .Artist = "A", .Comment = "OLD:x.mp3"});
+    const Bytes other = test::TaggedMp3("Someone", "", "", "Else");
+    Write("x.mp3", source);
+    Write("A - B.mp3", other);
+    Write("sorted/A/A - B.mp3", other);
+    View.Rename = true;
+    View.Filter = "x.mp3";
+    for (const int method : {kArtistTitleMethod, 9}) { // in place, then into sorted/A
+        SCOPED_TRACE(method);
+        View.Method = method;
+        View.MoveTo = Root / "sorted";
+        Run.Button1Click();
+        ASSERT_EQ(View.Rows.size(), 2u);
+        EXPECT_EQ(View.Rows[0].Kind, RowKind::Built);
+        ExpectRow(View.Rows[1], RowKind::MoveFailed, Dir, "x.mp3", "Error Moving", "File exists");
+        EXPECT_EQ(test::ReadFile(Root / "x.mp3"), source);
+        EXPECT_EQ(test::ReadFile(Root / "A - B.mp3"), other);
+        EXPECT_EQ(test::ReadFile(Root / "sorted/A/A - B.mp3"), other);
+    }
+}
+
+TEST_F(RunFixture, NoMethodSelectedFailsEveryFile)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "B");
+    Write("a.mp3", song);
+    Write("b.mp3", song);
+    View.Method = -1;
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 2u);
+    ExpectRow(View.Rows[0], RowKind::Failure, Dir, "a.mp3", "Error", "No Rename Option for Selection");
+    ExpectRow(View.Rows[1], RowKind::Failure, Dir, "b.mp3", "Error", "No Rename Option for Selection");
+    EXPECT_EQ(test::ReadFile(Root / "a.mp3"), song);
+    EXPECT_EQ(test::ReadFile(Root / "b.mp3"), song);
+}
+
+TEST_F(RunFixture, AnUnreadableFileIsAFailureRowAndTheWalkGoesOn)
+{
+    fs::create_symlink("gone", Root / "a.mp3");
+    Write("b.mp3", test::TaggedMp3("A", "", "", "B"));
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 2u);
+    ExpectRow(View.Rows[0], RowKind::Failure, Dir, "a.mp3", "Error",
+              "Cannot open file \"" + Root / "a.mp3" + "\". No such file or directory");
+    EXPECT_EQ(View.Rows[1].Kind, RowKind::Built);
+}
+
+TEST_F(RunFixture, MovesAcrossFileSystems)
+{
+    TempDir target("/dev/shm");
+    Write("x.mp3", test::TaggedMp3("Art", "Alb", "2", "Tit"));
+    View.Rename = true;
+    View.Method = kArtistDirectoriesMethod;
+    View.MoveTo = target.Path();
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    EXPECT_FALSE(fs::exists(Root / "x.mp3"));
+    const Bytes moved = test::ReadFile(target / "Art/Alb/T002 - Tit.mp3");
+    EXPECT_EQ(TrailerComment(moved), "OLD:x.mp3");
+}
+
+TEST_F(RunFixture, AnEmptyMoveToTextStartsAtTheRoot)
+{
+    // Artist and album name the levels of this test's own directory below
+    // "/" (for instance tmp and sonvira-test-abc123), so the move lands there.
+    const fs::path root(Root.Path());
+    ASSERT_EQ(root.parent_path().parent_path(), "/");
+    Write("in/x.mp3", test::TaggedMp3(root.parent_path().filename().string(), root.filename().string(), "1", "T"));
+    View.Directory = Root / "in";
+    View.Rename = true;
+    View.Method = kArtistDirectoriesMethod;
+    View.MoveTo = "";
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+    EXPECT_TRUE(fs::exists(Root / "T001 - T.mp3"));
+    EXPECT_FALSE(fs::exists(Root / "in/x.mp3"));
+}
+
+TEST_F(RunFixture, ChangesOnlyTheLetterCaseOnVfat)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+    test::WriteFileWithParents(*mount / "d/C - D.MP3", test::TaggedMp3("C", "", "", "D"));
+    View.Directory = *mount / "d";
+    View.Method = kArtistTitleMethod;
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 2u);
+    for (const auto& row : View.Rows)
+        EXPECT_EQ(row.Kind, RowKind::Built);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(*mount / "d"))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A - B.mp3", "C - D.mp3"}));
+}
+
+} // namespace
+} // namespace sonvira
