@@ -277,7 +277,7 @@ TEST(ID3v1Write, TrackBytes)
         std::function<void(TID3v1Tag&)> set;
         uint8_t mark;
         uint8_t track;
-        std::string commentStart; // the first 28 bytes, trimmed
+        std::string commentStart; // the first 28 bytes; empty: not checked
         bool readsBackNoTrack;
     };
     const std::string comment30 = "abcdefghijklmnopqrstuvwxyz1234";
