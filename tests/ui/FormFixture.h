@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tests/support/TempDir.h"
+#include "ui/SongRenamer.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sonvira::test {
+
+// A window test: its own settings directory (XDG_CONFIG_HOME) and recorders
+// in place of the error box, the directory picker and the desktop shell.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A window as the program creates it, with the JSON settings file.
+    std::unique_ptr<TtMainForm> MakeForm(std::vector<std::string> arguments = {});
+    // A window over another settings store.
+    std::unique_ptr<TtMainForm> MakeForm(std::vector<std::string> arguments, std::unique_ptr<ISettingsStore> store);
+    TDesktopServices Recorders();
+
+    std::string SettingsPath() const;
+    void WriteSettings(const QJsonObject& values);
+    void WriteSettingsText(const std::string& text);
+    QJsonObject ReadSettings() const;
+
+    TempDir config_;
+    TempDir work_;
+
+    // Every error box's text, in order.
+    std::vector<QString> errors_;
+    // The picker: the starting directories it was given, and the answers it
+    // gives in turn (nothing is a cancel).
+    std::vector<QString> pickerStarts_;
+    std::deque<std::optional<QString>> pickerAnswers_;
+    // The desktop shell: the addresses it was asked to open, whether it can,
+    // and the programs started.
+    std::vector<QUrl> opened_;
+    bool openUrlWorks_ = true;
+    std::vector<std::pair<QString, QStringList>> started_;
+    // Runs inside every error box, while it would be shown.
+    std::function<void()> onError_;
+
+private:
+    QByteArray savedConfigHome_;
+};
+
+// Every result row of the grid (grid rows 1 to RowCount - 1), four cells each.
+std::vector<std::vector<std::string>> GridRows(const TtMainForm& form);
+
+} // namespace sonvira::test

@@ -1,0 +1,401 @@
+#include "renamer/NameBuilder.h"
+#include "tests/ui/FormFixture.h"
+#include "tests/ui/MemorySettingsStore.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace sonvira::test {
+namespace {
+
+QString Caption(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
+
+void ShowAndWait(QWidget& widget)
+{
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+}
+
+std::vector<int> ColumnWidths(const TtMainForm& form)
+{
+    std::vector<int> widths;
+    for (int column = 0; column < 4; ++column)
+        widths.push_back(form.RenameGrid->columnWidth(column));
+    return widths;
+}
+
+TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
+{
+    auto form = MakeForm();
+    EXPECT_EQ(form->objectName(), "tMainForm");
+    EXPECT_EQ(form->windowTitle(), "Quorvel's Sonvira");
+    EXPECT_EQ(form->size(), QSize(580, 405));
+    EXPECT_EQ(form->minimumSize(), QSize(580, 405));
+    EXPECT_EQ(form->font().pointSize(), 8);
+
+    // Labels and check boxes may be wider than given, to fit their text.
+    struct Control {
+        const char* name;
+        const char* className;
+        const char* caption;
+        QRect place;
+        bool sizedToText;
+    };
+    const Control controls[] = {
+        {"Panel1", "QFrame", "", {0, 0, 580, 201}, false},
+        {"Label1", "QLabel", "Directory (Enter a Directory or Click Browse Button)", {11, 6, 240, 13}, true},
+        {"edDirectory", "QLineEdit", "/", {11, 25, 320, 21}, false},
+        {"SpeedButton1", "QPushButton", "...", {330, 24, 23, 22}, false},
+        {"CheckBox2", "QCheckBox", "Process Sub-Directories", {401, 26, 144, 17}, true},
+        {"Label2", "QLabel", "Filter (*.*, *OZZY*, *DARKSIDE*)", {11, 52, 154, 13}, true},
+        {"edFilter", "QLineEdit", "*.*", {11, 71, 342, 21}, false},
+        {"Label3", "QLabel", "Rename Method (Brackets Denote Directories)", {11, 98, 221, 13}, true},
+        {"cbRenameMethod", "QComboBox", "", {11, 117, 343, 21}, false},
+        {"SpeedButton2", "QPushButton", "View &Help", {408, 114, 161, 24}, false},
+        {"Label5", "QLabel", "Directory To Move Files To (Enter a Directory or Click Browse Button)",
+         {11, 144, 326, 13}, true},
+        {"Edit3", "QLineEdit", "/", {10, 163, 320, 21}, false},
+        {"SpeedButton3", "QPushButton", "...", {330, 163, 23, 22}, false},
+        {"btnUpgrade", "QPushButton", "Check For Upgrades", {408, 161, 161, 25}, false},
+        {"RenameGrid", "QTableView", "", {0, 201, 580, 144}, false},
+        {"Panel2", "QFrame", "", {0, 345, 580, 41}, false},
+        {"Button1", "QPushButton", "Begin Test", {10, 6, 129, 29}, false},
+        {"CheckBox1", "QCheckBox", "Really Convert Names", {153, 12, 144, 17}, true},
+        {"CheckBox3", "QCheckBox", "Stop Processing", {302, 12, 97, 17}, true},
+        {"sbPanel", "QStatusBar", "", {0, 386, 580, 19}, false},
+    };
+    for (const auto& control : controls) {
+        SCOPED_TRACE(control.name);
+        auto* widget = form->findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(control.className));
+        EXPECT_EQ(Caption(widget), control.caption);
+        EXPECT_EQ(widget->pos(), control.place.topLeft());
+        if (control.sizedToText) {
+            EXPECT_GE(widget->width(), control.place.width());
+            EXPECT_GE(widget->height(), control.place.height());
+        } else {
+            EXPECT_EQ(widget->size(), control.place.size());
+        }
+    }
+    // The bottom panel's check boxes do not overlap.
+    EXPECT_LE(form->CheckBox1->geometry().right(), form->CheckBox3->x());
+
+    EXPECT_EQ(form->SpeedButton1->toolTip(), "Browse For Directory");
+    EXPECT_EQ(form->SpeedButton3->toolTip(), "");
+    EXPECT_EQ(QKeySequence::mnemonic(form->SpeedButton2->text()), QKeySequence(Qt::ALT | Qt::Key_H));
+    for (auto* bold : {form->SpeedButton2, form->btnUpgrade}) {
+        EXPECT_TRUE(bold->font().bold());
+        EXPECT_FALSE(bold->icon().isNull());
+    }
+    EXPECT_FALSE(form->Button1->icon().isNull());
+    EXPECT_FALSE(form->Button1->font().bold());
+
+    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_FALSE(form->CheckBox3->isChecked());
+    EXPECT_FALSE(form->CheckBox3->isEnabled());
+    EXPECT_TRUE(form->Button1->isEnabled());
+    for (QWidget* moveTo : std::initializer_list<QWidget*>{form->Edit3, form->Label5, form->SpeedButton3})
+        EXPECT_FALSE(moveTo->isEnabled()) << moveTo->objectName().toStdString();
+    EXPECT_EQ(form->StatusText(), "");
+
+    ASSERT_EQ(form->cbRenameMethod->count(), 13);
+    EXPECT_FALSE(form->cbRenameMethod->isEditable());
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 0);
+    for (int index = 0; index < 13; ++index)
+        EXPECT_EQ(form->cbRenameMethod->itemText(index).toStdString(), RenameMethods[static_cast<size_t>(index)].Caption);
+
+    const auto& grid = *form->RenameGrid;
+    EXPECT_EQ(grid.Model().RowCount(), 5);
+    EXPECT_EQ(grid.Model().ColCount(), 4);
+    EXPECT_EQ(grid.model()->rowCount(), 4) << "header row plus four empty rows";
+    EXPECT_EQ(ColumnWidths(*form), (std::vector<int>{218, 168, 98, 232})) << "before the first resize";
+    EXPECT_EQ(grid.rowHeight(0), 24);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 24);
+    EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "nothing is written before close";
+}
+
+TEST_F(FormTest, StoredValuesApplyAndTheCommandLineWins)
+{
+    TempDir stored;
+    TempDir given;
+    WriteSettings({{"LastDir", QString::fromStdString(stored.Path())},
+                   {"LastRenameType", 8},
+                   {"LastFilter", ""},
+                   {"MoveDir", "/nowhere"}});
+
+    auto form = MakeForm();
+    EXPECT_EQ(form->edDirectory->text().toStdString(), stored.Path()) << "as stored, no delimiter added";
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 8);
+    EXPECT_EQ(form->edFilter->text(), "");
+    EXPECT_EQ(form->Edit3->text(), "/nowhere");
+    for (QWidget* moveTo : std::initializer_list<QWidget*>{form->Edit3, form->Label5, form->SpeedButton3})
+        EXPECT_TRUE(moveTo->isEnabled()) << moveTo->objectName().toStdString();
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string directory;
+    };
+    const Case cases[] = {
+        {"a directory, delimiter appended", {given.Path()}, given.Path() + "/"},
+        {"only the first argument counts", {given.Path(), stored.Path()}, given.Path() + "/"},
+        {"a file's directory", {given / "missing.mp3"}, given.Path() + "/"},
+        {"a bare name changes nothing", {"song.mp3", given.Path()}, stored.Path()},
+        {"a path in no directory changes nothing", {given / "gone/x.mp3"}, stored.Path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MakeForm(c.arguments)->edDirectory->text().toStdString(), c.directory);
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(FormTest, AStoredIndexOutsideTheMethodsSelectsNothingAndIsKept)
+{
+    for (int stored : {13, -1}) {
+        SCOPED_TRACE(stored);
+        WriteSettings({{"LastRenameType", stored}});
+        auto form = MakeForm();
+        EXPECT_EQ(form->cbRenameMethod->currentIndex(), -1);
+        EXPECT_FALSE(form->Edit3->isEnabled());
+        EXPECT_FALSE(form->SpeedButton3->isEnabled());
+        form->close();
+        EXPECT_EQ(ReadSettings().value("LastRenameType").toInteger(99), -1);
+    }
+}
+
+TEST_F(FormTest, AValueOfTheWrongTypeIsShownAndEndsStartUp)
+{
+    TempDir stored;
+    TempDir given;
+    WriteSettings({{"LastDir", QString::fromStdString(stored.Path())},
+                   {"LastRenameType", 8},
+                   {"LastFilter", 5},
+                   {"MoveDir", "/m/"}});
+    auto form = MakeForm({given.Path()});
+    EXPECT_EQ(errors_, std::vector<QString>{"Invalid data type for 'LastFilter'"});
+    // What came before the failure is applied; the rest of start-up is skipped.
+    EXPECT_EQ(form->edDirectory->text().toStdString(), stored.Path());
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 8);
+    EXPECT_EQ(form->edFilter->text(), "*.*");
+    EXPECT_EQ(form->Edit3->text(), "/");
+    EXPECT_FALSE(form->Edit3->isEnabled()) << "the method change handling did not run";
+
+    errors_.clear();
+    WriteSettings({{"LastDir", 3}, {"LastRenameType", 8}});
+    form = MakeForm({given.Path()});
+    EXPECT_EQ(errors_, std::vector<QString>{"Invalid data type for 'LastDir'"});
+    EXPECT_EQ(form->edDirectory->text(), "/");
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 0);
+}
+
+TEST_F(FormTest, SettingsThatAreNotJsonAreIgnoredAndWrittenAfresh)
+{
+    WriteSettingsText("{\"LastFilter\": \"*.mp3\"");
+    TempDir given;
+    auto form = MakeForm({given.Path()});
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(form->edFilter->text(), "*.*");
+    EXPECT_EQ(form->edDirectory->text().toStdString(), given.Path() + "/") << "the command line still counts";
+    form->close();
+    const auto written = ReadSettings();
+    EXPECT_EQ(written.value("LastFilter").toString(), "*.*");
+    EXPECT_EQ(written.value("LastDir").toString().toStdString(), given.Path() + "/");
+}
+
+TEST_F(FormTest, BrowsingSharesTheStartingDirectoryAndResetsTheRenameMode)
+{
+    TempDir first;
+    TempDir second;
+    auto form = MakeForm();
+    ShowAndWait(*form);
+
+    // A field that names no directory leaves the picker where it was: at
+    // program start, nowhere.
+    form->edDirectory->setText(QString::fromStdString(first / "gone"));
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(form->Button1->text(), "Begin Rename");
+    pickerAnswers_ = {std::nullopt};
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(pickerStarts_, std::vector<QString>{""});
+    EXPECT_EQ(form->edDirectory->text().toStdString(), first / "gone") << "cancelled: nothing changes";
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+
+    form->edDirectory->setText(QString::fromStdString(first.Path()));
+    pickerAnswers_ = {QString::fromStdString(second.Path())};
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(pickerStarts_.back().toStdString(), first.Path());
+    EXPECT_EQ(form->edDirectory->text().toStdString(), second.Path() + "/");
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), "Begin Test");
+
+    // The move-to button starts where the other one left the picker and
+    // leaves the rename mode alone; the root gets no second delimiter.
+    form->cbRenameMethod->setCurrentIndex(8);
+    form->cbRenameMethodChange();
+    form->Edit3->setText("relative/gone");
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    pickerAnswers_ = {QStringLiteral("/")};
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(pickerStarts_.back().toStdString(), first.Path());
+    EXPECT_EQ(form->Edit3->text(), "/");
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+}
+
+TEST_F(FormTest, UserActionsAloneRunTheHandlers)
+{
+    auto form = MakeForm();
+    ShowAndWait(*form);
+
+    form->CheckBox1->setChecked(true);
+    EXPECT_EQ(form->Button1->text(), "Begin Test") << "set from code: no click";
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), "Begin Test");
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+
+    form->cbRenameMethod->setCurrentIndex(5);
+    form->cbRenameMethod->setCurrentIndex(6);
+    EXPECT_FALSE(form->Edit3->isEnabled()) << "set from code: no change notification";
+    QTest::keyClick(form->cbRenameMethod, Qt::Key_Up);
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 5);
+    EXPECT_FALSE(form->Edit3->isEnabled());
+    QTest::keyClick(form->cbRenameMethod, Qt::Key_Down);
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 6);
+    for (QWidget* moveTo : std::initializer_list<QWidget*>{form->Edit3, form->Label5, form->SpeedButton3})
+        EXPECT_TRUE(moveTo->isEnabled()) << moveTo->objectName().toStdString();
+
+    // Typing opens the list instead of entering text.
+    QTest::keyClick(form->cbRenameMethod, Qt::Key_A);
+    EXPECT_TRUE(form->cbRenameMethod->view()->isVisible());
+    form->cbRenameMethod->hidePopup();
+    EXPECT_EQ(form->cbRenameMethod->currentIndex(), 6);
+}
+
+TEST_F(FormTest, ResizingMovesTheBoldButtonsAndSharesOutTheColumns)
+{
+    auto form = MakeForm();
+    ShowAndWait(*form);
+    auto& grid = *form->RenameGrid;
+    // The first size counts: an inner width of 576 gives four columns of 142.
+    EXPECT_EQ(grid.InnerWidth(), 576);
+    EXPECT_EQ(grid.viewport()->width(), 576);
+    EXPECT_EQ(ColumnWidths(*form), std::vector<int>(4, 142));
+
+    // Widths the user dragged hold while rows come and go, until the next resize.
+    grid.horizontalHeader()->resizeSection(0, 300);
+    form->SetRowCount(200);
+    QCoreApplication::processEvents();
+    form->SetRowCount(2);
+    EXPECT_EQ(grid.columnWidth(0), 300);
+
+    const auto help = form->SpeedButton2->pos();
+    const auto upgrade = form->btnUpgrade->pos();
+    const auto combo = form->cbRenameMethod->pos();
+    const int width = form->width();
+    form->resize(width + 100, 405);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == width + 100; }));
+    EXPECT_EQ(form->SpeedButton2->pos(), help + QPoint(100, 0));
+    EXPECT_EQ(form->btnUpgrade->pos(), upgrade + QPoint(100, 0));
+    EXPECT_EQ(form->cbRenameMethod->pos(), combo);
+    EXPECT_EQ(ColumnWidths(*form), std::vector<int>(4, (grid.InnerWidth() - 8) / 4));
+    EXPECT_EQ(grid.InnerWidth(), grid.viewport()->width());
+}
+
+TEST_F(FormTest, ClosingKeepsAStoredDirectoryThatTheFieldDoesNotName)
+{
+    TempDir stored;
+    WriteSettings({{"LastDir", QString::fromStdString(stored.Path())}});
+    auto form = MakeForm();
+    ShowAndWait(*form);
+    form->edDirectory->setText(QString::fromStdString(stored / "gone"));
+    form->cbRenameMethod->setCurrentIndex(3);
+    form->edFilter->setText("*OZZY*");
+    form->Edit3->setText("relative/move");
+    ASSERT_FALSE(form->Edit3->isEnabled()) << "a disabled move-to field is saved too";
+    form->close();
+
+    EXPECT_FALSE(form->isVisible());
+    const auto written = ReadSettings();
+    EXPECT_EQ(written.value("LastDir").toString().toStdString(), stored.Path());
+    EXPECT_EQ(written.value("LastRenameType").toInteger(99), 3);
+    EXPECT_TRUE(written.value("LastRenameType").isDouble()) << "stored as a number";
+    EXPECT_EQ(written.value("LastFilter").toString(), "*OZZY*");
+    EXPECT_EQ(written.value("MoveDir").toString(), "relative/move");
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(FormTest, AValueThatCannotBeWrittenIsShownAndTheWindowStillCloses)
+{
+    auto store = std::make_unique<TMemorySettingsStore>();
+    auto& values = *store;
+    values.FailingValue = "LastFilter";
+    auto form = MakeForm({}, std::move(store));
+    ShowAndWait(*form);
+    form->close();
+    EXPECT_EQ(errors_, std::vector<QString>{"Failed to set data for 'LastFilter'"});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(values.Values.count("LastDir"), 1U);
+    EXPECT_EQ(values.Values.count("LastRenameType"), 1U);
+    EXPECT_EQ(values.Values.count("MoveDir"), 0U);
+}
+
+TEST_F(FormTest, HelpAndVersionPagesGoToTheDesktopShell)
+{
+    auto form = MakeForm();
+    ShowAndWait(*form);
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(opened_.size(), 1U);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Sonvira.html"));
+
+    QTest::mouseClick(form->btnUpgrade, Qt::LeftButton);
+    ASSERT_EQ(opened_.size(), 2U);
+    const auto version = opened_[1];
+    EXPECT_TRUE(version.scheme() == "https" || version.scheme() == "http") << version.toString().toStdString();
+    EXPECT_TRUE(started_.empty()) << "the shell took the request";
+
+    // Only when the request cannot be made: xdg-open, the address one argument.
+    openUrlWorks_ = false;
+    QTest::mouseClick(form->btnUpgrade, Qt::LeftButton);
+    ASSERT_EQ(started_.size(), 1U);
+    EXPECT_EQ(started_[0].first, "xdg-open");
+    EXPECT_EQ(started_[0].second, QStringList{version.toString()});
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(started_.size(), 1U) << "the help page has no fall-back";
+}
+
+} // namespace
+} // namespace sonvira::test

@@ -1,0 +1,206 @@
+#include "tests/support/Mp3Bytes.h"
+#include "tests/ui/FormFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace sonvira::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::vector<std::string> kHeader{"Orig Loc", "Orig Name", "New Loc", "New Name"};
+
+std::vector<std::string> HeaderRow(const TtMainForm& form)
+{
+    std::vector<std::string> cells;
+    for (int column = 0; column < 4; ++column)
+        cells.push_back(form.RenameGrid->Model().Cell(column, 0));
+    return cells;
+}
+
+// The comment field of the file's ID3v1 trailer, without the zero bytes or
+// blanks that pad it and without the track number stored at its end.
+std::string TrailerComment(const std::string& path)
+{
+    constexpr size_t kTrailerSize = 128;
+    constexpr size_t kCommentOffset = 97;
+    constexpr size_t kCommentWidth = 30;
+    constexpr size_t kCommentWidthWithTrack = 28;
+    const auto bytes = ReadFile(path);
+    if (bytes.size() < kTrailerSize)
+        return {};
+    const auto trailer = bytes.end() - kTrailerSize;
+    if (std::string(trailer, trailer + 3) != "TAG")
+        return {};
+    std::string comment(trailer + kCommentOffset, trailer + kCommentOffset + kCommentWidth);
+    if (comment[kCommentWidthWithTrack] == '\0' && comment[kCommentWidthWithTrack + 1] != '\0')
+        comment.resize(kCommentWidthWithTrack);
+    return comment.substr(0, comment.find_last_not_of(std::string("\0 ", 2)) + 1);
+}
+
+class RunTest : public FormTest {
+protected:
+    // Shows a window whose directory field names dir.
+    std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
+    {
+        auto form = MakeForm();
+        form->edDirectory->setText(QString::fromStdString(dir));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    // Picks a method as the user does, through the list.
+    static void PickMethod(TtMainForm& form, int index)
+    {
+        form.cbRenameMethod->setCurrentIndex(index);
+        emit form.cbRenameMethod->activated(index);
+    }
+
+    // n files 01.mp3, 02.mp3, ... in dir, each with its own title.
+    static void WriteNumberedFiles(const std::string& dir, int count)
+    {
+        for (int number = 1; number <= count; ++number) {
+            const auto name = (number < 10 ? "0" : "") + std::to_string(number);
+            WriteFileWithParents(dir + "/" + name + ".mp3", TaggedMp3("Band", "Record", name, "Song " + name));
+        }
+    }
+};
+
+TEST_F(RunTest, ATestRunFillsTheGridAndLeavesTheFilesAlone)
+{
+    const auto music = work_ / "music";
+    WriteFileWithParents(music + "/a.mp3", TaggedMp3("Lanterns", "Harbour", "7", "River"));
+    WriteFileWithParents(music + "/empty.mp3", TaggedMp3("", "", "", ""));
+    WriteFileWithParents(music + "/notes.txt", Text("not audio"));
+    WriteFileWithParents(music + "/sub/b.MP3", TaggedMp3("Foo", "Bar", "2", "Baz"));
+    const auto before = ReadFile(music + "/a.mp3");
+
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(HeaderRow(*form), kHeader);
+    EXPECT_EQ(GridRows(*form), (Rows{
+                                   {music + "/", "a.mp3", "", "Lanterns - Harbour - T007 - River"},
+                                   {music + "/", "empty.mp3", "", "No Tag Information"},
+                                   {music + "/sub/", "b.MP3", "", "Foo - Bar - T002 - Baz"},
+                               }));
+    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_FALSE(form->CheckBox3->isEnabled());
+    EXPECT_FALSE(form->CheckBox3->isChecked());
+    EXPECT_EQ(ReadFile(music + "/a.mp3"), before);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(RunTest, ARenameRunMovesThenRenamesInPlaceAndStampsTheOldName)
+{
+    const auto music = work_ / "music";
+    const auto moved = work_ / "moved";
+    WriteFileWithParents(music + "/a.mp3", TaggedMp3("Lanterns", "Harbour", "7", "River"));
+
+    auto form = ShowForm(music + "/");
+    PickMethod(*form, 6);
+    form->Edit3->setText(QString::fromStdString(moved));
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(form->Button1->text(), "Begin Rename");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", "Lanterns\\Harbour", "T007 - River"}}));
+    const auto album = moved + "/Lanterns/Harbour/";
+    EXPECT_FALSE(std::filesystem::exists(music + "/a.mp3"));
+    ASSERT_TRUE(std::filesystem::exists(album + "T007 - River.mp3"));
+    EXPECT_EQ(TrailerComment(album + "T007 - River.mp3"), "OLD:a.mp3");
+
+    // A second run over the moved file renames it where it lies and keeps the first stamp.
+    form->edDirectory->setText(QString::fromStdString(album));
+    PickMethod(*form, 0);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(GridRows(*form), (Rows{{album, "T007 - River.mp3", "", "Lanterns - Harbour - T007 - River"}}));
+    ASSERT_TRUE(std::filesystem::exists(album + "Lanterns - Harbour - T007 - River.mp3"));
+    EXPECT_EQ(TrailerComment(album + "Lanterns - Harbour - T007 - River.mp3"), "OLD:a.mp3");
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(RunTest, StopProcessingTickedWhileEventsAreHandledEndsTheRun)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 25);
+    auto form = ShowForm(music);
+
+    bool ticked = false;
+    // Delivered when the run first lets events be handled: before the 11th
+    // entry (".", ".." and 01 to 08 come first).
+    QTimer::singleShot(0, form.get(), [&] {
+        EXPECT_FALSE(form->Button1->isEnabled());
+        EXPECT_TRUE(form->CheckBox3->isEnabled());
+        QTest::mouseClick(form->CheckBox3, Qt::LeftButton);
+        ticked = form->CheckBox3->isChecked();
+    });
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    ASSERT_TRUE(ticked);
+    const auto rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 9U) << "the 11th entry is still handled, no later one";
+    EXPECT_EQ(rows.back()[1], "09.mp3");
+    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_FALSE(form->CheckBox3->isChecked());
+    EXPECT_FALSE(form->CheckBox3->isEnabled());
+    EXPECT_TRUE(form->Button1->isEnabled());
+}
+
+TEST_F(RunTest, AMissingDirectoryIsReportedAndTheGridKeepsOneEmptyRow)
+{
+    auto form = ShowForm(work_ / "gone");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors_, std::vector<QString>{"Unable to Locate Directory"});
+    EXPECT_EQ(HeaderRow(*form), kHeader);
+    EXPECT_EQ(form->RenameGrid->Model().RowCount(), 2);
+    EXPECT_EQ(GridRows(*form), (Rows{{"", "", "", ""}}));
+    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_TRUE(form->Button1->isEnabled());
+}
+
+TEST_F(RunTest, ClosingDuringARunSavesAtOnceFinishesTheRunThenEndsTheLoop)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 25);
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+
+    bool savedWhileRunning = false;
+    bool gaveUp = false;
+    QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    // Delivered inside the run, when it first lets events be handled.
+    QTimer::singleShot(0, form.get(), [&] {
+        form->close();
+        savedWhileRunning = !form->Button1->isEnabled() && !ReadSettings().isEmpty();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        gaveUp = true;
+        QCoreApplication::quit();
+    });
+    giveUp.start(30000);
+    QApplication::exec();
+
+    EXPECT_FALSE(gaveUp) << "the event loop did not end after the run";
+    EXPECT_TRUE(savedWhileRunning);
+    EXPECT_EQ(ReadSettings().value("LastDir").toString().toStdString(), music);
+    EXPECT_EQ(GridRows(*form).size(), 25U) << "every file still handled";
+    for (const auto& entry : std::filesystem::directory_iterator(music))
+        EXPECT_EQ(entry.path().filename().string().rfind("Band - Record - T", 0), 0U) << entry.path();
+    EXPECT_EQ(form->StatusText(), "Done Processing");
+}
+
+} // namespace
+} // namespace sonvira::test

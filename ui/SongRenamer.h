@@ -1,0 +1,116 @@
+#pragma once
+
+#include "renamer/RenameRun.h"
+#include "ui/DesktopServices.h"
+#include "ui/ResultsGrid.h"
+#include "ui/SettingsStore.h"
+#include "ui/WindowSettings.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+namespace sonvira {
+
+// The main window: the run's inputs, the results table and the commands. It
+// is the run's view and owns the run.
+class TtMainForm : public QWidget, public IRunView {
+    Q_OBJECT
+public:
+    // arguments: the command line without the program's name. Creating the
+    // window runs FormCreate.
+    TtMainForm(std::vector<std::string> arguments, std::unique_ptr<ISettingsStore> settings,
+               TDesktopServices desktop, QWidget* parent = nullptr);
+    ~TtMainForm() override;
+
+    // The window's handlers, each named after its control and event.
+    void FormCreate();
+    void FormResize();
+    void FormClose();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void btnUpgradeClick();
+    void CheckBox1Click();
+    void cbRenameMethodChange();
+    void Button1Click();
+
+    // IRunView
+    std::string DirectoryText() override;
+    std::string FilterText() override;
+    int RenameMethodIndex() override;
+    std::string MoveToText() override;
+    bool ReallyConvertNames() override;
+    bool ProcessSubDirectories() override;
+    bool StopProcessing() override;
+    void SetStartEnabled(bool enabled) override;
+    void SetStopEnabled(bool enabled) override;
+    void SetStopTicked(bool ticked) override;
+    void SetColCount(int count) override;
+    void SetRowCount(int count) override;
+    void SetFixedRows(int count) override;
+    void SetCell(int column, int row, const std::string& text) override;
+    int VisibleRowCount() override;
+    void SetTopRow(int row) override;
+    void SetStatusText(const std::string& text) override;
+    void ShowError(const std::string& message) override;
+    void ProcessMessages() override;
+
+    // The controls; Qt object names are the same.
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLineEdit* edDirectory;
+    QPushButton* SpeedButton1;
+    QCheckBox* CheckBox2;
+    QLabel* Label2;
+    QLineEdit* edFilter;
+    QLabel* Label3;
+    QComboBox* cbRenameMethod;
+    QPushButton* SpeedButton2;
+    QLabel* Label5;
+    QLineEdit* Edit3;
+    QPushButton* SpeedButton3;
+    QPushButton* btnUpgrade;
+    TResultsGrid* RenameGrid;
+    QFrame* Panel2;
+    QPushButton* Button1;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox3;
+    QStatusBar* sbPanel;
+
+    // The text of the status bar's panel.
+    QString StatusText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void PlaceControls();
+    TStoredInputs CurrentInputs() const;
+    void ShowInputs(const TStoredInputs& inputs);
+    // Runs the picker for field; true when a directory was chosen.
+    bool BrowseInto(QLineEdit* field);
+
+    std::vector<std::string> arguments_;
+    std::unique_ptr<ISettingsStore> settings_;
+    TDesktopServices desktop_;
+    QLabel* statusPanel_;
+    // The picker's starting directory, shared by both browse buttons.
+    QString pickerStart_;
+    TRenameRun run_;
+};
+
+} // namespace sonvira
