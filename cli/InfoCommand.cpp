@@ -1,13 +1,291 @@
+#include "audio/AudioInfo.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
 #include <ostream>
+#include <string_view>
 
 namespace sonvira::cli {
 
-int InfoCommand(const std::vector<std::string>& /*args*/, std::ostream& /*out*/, std::ostream& err)
+namespace {
+
+enum class Format { Text, Json };
+
+struct InfoOptions {
+    Format OutputFormat = Format::Text;
+    std::vector<std::string> Files;
+};
+
+Format ParseFormat(const std::string& value)
 {
-    err << "sonvira-cli: not built yet\n";
-    return kExitUsage;
+    if (value == "text")
+        return Format::Text;
+    if (value == "json")
+        return Format::Json;
+    throw UsageError("unknown format '" + value + "' (text or json)");
+}
+
+InfoOptions ParseOptions(const std::vector<std::string>& args)
+{
+    constexpr std::string_view kFormatEquals = "--format=";
+    InfoOptions options;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-')
+            options.Files.push_back(arg);
+        else if (arg == "--")
+            optionsEnded = true;
+        else if (arg == "--format")
+            options.OutputFormat = ParseFormat(OptionValue(args, i));
+        else if (arg.starts_with(kFormatEquals))
+            options.OutputFormat = ParseFormat(arg.substr(kFormatEquals.size()));
+        else
+            throw UsageError("unknown option '" + arg + "' for info");
+    }
+    if (options.Files.empty())
+        throw UsageError("info needs at least one FILE");
+    return options;
+}
+
+// --- JSON: values are built as text; strings carry bytes (JsonString).
+
+std::string Number(int64_t value) { return std::to_string(value); }
+
+std::string Boolean(bool value) { return value ? "true" : "false"; }
+
+std::string Hex(const uint8_t* bytes, size_t count)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0F];
+    }
+    return JsonString(text);
+}
+
+using Member = std::pair<std::string_view, std::string>;
+
+std::string Object(std::initializer_list<Member> members)
+{
+    std::string text = "{";
+    for (const auto& [key, value] : members) {
+        if (text.size() > 1)
+            text += ',';
+        text += JsonString(key);
+        text += ':';
+        text += value;
+    }
+    return text + '}';
+}
+
+std::string FrameJson(const TID3Frame& frame)
+{
+    const std::string null = "null";
+    std::string className = "TUnknownFrame";
+    std::string encoding = null, text = null, description = null, language = null;
+    if (const auto* textFrame = dynamic_cast<const TTextFrame*>(&frame)) {
+        className = "TTextFrame";
+        encoding = Number(textFrame->Encoding);
+        text = JsonString(textFrame->Text);
+    } else if (const auto* comment = dynamic_cast<const TCommFrame*>(&frame)) {
+        className = "TCommFrame";
+        encoding = Number(comment->Encoding);
+        text = JsonString(comment->Text);
+        description = JsonString(comment->Description);
+        language = JsonString(std::string_view(reinterpret_cast<const char*>(comment->Language.data()),
+                                               comment->Language.size()));
+    }
+    return Object({{"ID", JsonString(frame.GetFrameID())},
+                   {"Size", Number(frame.Size)},
+                   {"Flags", Hex(frame.Flags.data(), frame.Flags.size())},
+                   {"Class", JsonString(className)},
+                   {"Encoding", encoding},
+                   {"Text", text},
+                   {"Description", description},
+                   {"Language", language}});
+}
+
+std::string InfoJson(const std::string& path, TAudioInfo& info)
+{
+    const TMpegFrameHdr& header = info.FrameHeader;
+    const TID3v1Tag& v1 = info.V1Tag;
+    const TID3v2Tag& v2 = info.V2Tag;
+    TID3v1Tag& tag = info.GetTag();
+
+    std::string frames = "[";
+    for (int i = 0; i < v2.Frames.Count(); ++i) {
+        if (i > 0)
+            frames += ',';
+        frames += FrameJson(v2.Frames.Items(i));
+    }
+    frames += ']';
+
+    return Object({
+        {"Path", JsonString(path)},
+        {"FileSize", Number(info.FileSize)},
+        {"FileDate", Number(info.FileDate)},
+        {"FileAttributes", Number(info.FileAttributes)},
+        {"FirstFrameOffset", Number(info.FirstFrameOffset)},
+        {"IsVbr", Boolean(info.IsVbr)},
+        {"XingFound", Boolean(info.XingFound)},
+        {"XingFlags", Number(info.XingFlags)},
+        {"XingFrames", Number(info.XingFrames)},
+        {"XingBytes", Number(info.XingBytes)},
+        {"XingQuality", Number(info.XingQuality)},
+        {"Duration", Number(info.Duration)},
+        {"AudioBitRate", Number(info.AudioBitRate)},
+        {"FrameCount", Number(info.FrameCount)},
+        {"AudioBytes", Number(info.AudioBytes)},
+        {"FrameHeader", Object({{"Valid", Boolean(header.Valid)},
+                                {"HeaderBytes", Hex(header.HeaderBytes.data(), header.HeaderBytes.size())},
+                                {"Version", Number(header.Version)},
+                                {"Layer", Number(header.Layer())},
+                                {"BitRate", Number(header.BitRate)},
+                                {"SampleRate", Number(header.SampleRate)},
+                                {"ChannelMode", Number(header.ChannelMode())},
+                                {"Padding", Boolean(header.Padding())},
+                                {"FrameLength", Number(header.FrameLength)}})},
+        {"V1Tag", Object({{"Exists", Boolean(v1.Exists)},
+                          {"NoTrack", Boolean(v1.NoTrack)},
+                          {"Title", JsonString(v1.Title)},
+                          {"Artist", JsonString(v1.Artist)},
+                          {"Album", JsonString(v1.Album)},
+                          {"Year", JsonString(v1.Year)},
+                          {"Comment", JsonString(v1.Comment)},
+                          {"Track", Number(v1.Track)},
+                          {"Genre", Number(v1.Genre)}})},
+        {"V2Tag", Object({{"Exists", Boolean(v2.Exists)},
+                          {"TotalSize", Number(v2.TotalSize())},
+                          {"Header", Object({{"Valid", Boolean(v2.Header.Valid)},
+                                             {"Size", Number(v2.Header.Size)},
+                                             {"MajorVersion", Number(v2.Header.MajorVersion)},
+                                             {"Revision", Number(v2.Header.Revision)},
+                                             {"Flags", Number(v2.Header.Flags)}})},
+                          {"Frames", frames}})},
+        {"Tag", Object({{"Source", JsonString(&tag == &info.V1Tag ? "V1Tag" : "MergedTag")},
+                        {"Title", JsonString(tag.Title)},
+                        {"Artist", JsonString(tag.Artist)},
+                        {"Album", JsonString(tag.Album)},
+                        {"Track", Number(tag.Track)},
+                        {"NoTrack", Boolean(tag.NoTrack)},
+                        {"Year", JsonString(tag.Year)},
+                        {"Comment", JsonString(tag.Comment)},
+                        {"Genre", Number(tag.Genre)}})},
+    });
+}
+
+// --- Text: for people.
+
+// Control bytes would act on the terminal; they are shown as \xNN.
+std::string Printable(std::string_view bytes)
+{
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string DurationText(int32_t milliseconds)
+{
+    if (milliseconds < 0)
+        return "unknown";
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d.%03d", milliseconds / 60000, milliseconds / 1000 % 60,
+                  milliseconds % 1000);
+    return text;
+}
+
+std::string AudioText(const TAudioInfo& info)
+{
+    static constexpr std::array<const char*, 4> kVersions{"reserved version", "MPEG-1", "MPEG-2", "MPEG-2.5"};
+    static constexpr std::array<const char*, 4> kLayers{"reserved layer", "Layer I", "Layer II", "Layer III"};
+    static constexpr std::array<const char*, 4> kModes{"stereo", "joint stereo", "dual channel", "single channel"};
+    const TMpegFrameHdr& header = info.FrameHeader;
+    if (!header.Valid)
+        return "no MPEG audio frame found";
+    return std::string(kVersions[static_cast<size_t>(header.Version)]) + ' ' +
+           kLayers[static_cast<size_t>(header.Layer())] + ", " + std::to_string(header.SampleRate) + " Hz, " +
+           kModes[static_cast<size_t>(header.ChannelMode())] + ", first frame at byte " +
+           std::to_string(info.FirstFrameOffset);
+}
+
+std::string BitRateText(const TAudioInfo& info)
+{
+    constexpr int32_t kBitsPerKilobit = 1000;
+    if (!info.FrameHeader.Valid)
+        return "unknown";
+    const std::string kind = info.IsVbr ? " (VBR, Xing header)" : " (CBR)";
+    if (info.AudioBitRate <= 0)
+        return "unknown" + kind;
+    return std::to_string((info.AudioBitRate + kBitsPerKilobit / 2) / kBitsPerKilobit) + " kbit/s" + kind;
+}
+
+void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
+{
+    const bool hasV1 = info.V1Tag.Exists;
+    const bool hasV2 = info.V2Tag.Exists;
+    out << Printable(path) << '\n';
+    out << "  Tags:      " << (hasV2 && hasV1 ? "ID3v2 and ID3v1" : hasV2 ? "ID3v2" : hasV1 ? "ID3v1" : "none") << '\n';
+    if (hasV1 || hasV2) {
+        const TID3v1Tag& tag = info.GetTag();
+        out << "  Title:     " << Printable(tag.Title) << '\n'
+            << "  Artist:    " << Printable(tag.Artist) << '\n'
+            << "  Album:     " << Printable(tag.Album) << '\n'
+            << "  Track:     " << tag.Track << '\n'
+            << "  Year:      " << Printable(tag.Year) << '\n'
+            << "  Comment:   " << Printable(tag.Comment) << '\n'
+            << "  Genre:     " << tag.Genre << '\n';
+    }
+    out << "  Duration:  " << DurationText(info.Duration) << '\n'
+        << "  Bit rate:  " << BitRateText(info) << '\n'
+        << "  Audio:     " << AudioText(info) << '\n'
+        << "  File size: " << info.FileSize << " bytes\n";
+}
+
+} // namespace
+
+int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const InfoOptions options = ParseOptions(args);
+    int status = kExitOk;
+    bool first = true;
+    for (const std::string& path : options.Files) {
+        TAudioInfo info;
+        try {
+            info.LoadFromFile(path);
+        } catch (const std::exception& error) {
+            status = kExitFailures;
+            if (options.OutputFormat == Format::Json)
+                out << Object({{"Path", JsonString(path)}, {"Error", JsonString(error.what())}}) << '\n';
+            else
+                err << "sonvira-cli: " << Printable(path) << ": " << Printable(error.what()) << '\n';
+            continue;
+        }
+        if (options.OutputFormat == Format::Json) {
+            out << InfoJson(path, info) << '\n';
+        } else {
+            if (!first)
+                out << '\n';
+            PrintText(out, path, info);
+            first = false;
+        }
+    }
+    out.flush();
+    return status;
 }
 
 } // namespace sonvira::cli
