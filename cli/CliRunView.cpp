@@ -1,0 +1,203 @@
+#include "cli/CliRunView.h"
+
+#include "cli/JsonText.h"
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace sonvira::cli {
+
+namespace {
+
+// Table columns start this wide and widen to the widest cell seen so far, so
+// that rows can be written as they come: once the widths have settled (the
+// directory column mostly repeats), the lines line up. A wider cell is never
+// cut; it pushes the rest of its line along.
+constexpr std::array<size_t, 4> kMinimumWidths{32, 24, 16, 0};
+constexpr std::string_view kColumnGap = "  ";
+
+constexpr std::string_view kClearLine = "\r\x1b[K";
+constexpr size_t kDefaultTerminalWidth = 80;
+constexpr std::string_view kCutMark = "...";
+
+// Control characters in a name would break the table's lines or drive the
+// terminal: they are shown as "?". The JSON rows carry every byte exactly.
+std::string Printable(std::string_view text)
+{
+    std::string shown(text);
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        },
+        '?');
+    return shown;
+}
+
+const char* KindName(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Built:
+        return "built";
+    case RowKind::NoName:
+        return "no-name";
+    case RowKind::MoveFailed:
+        return "move-failed";
+    case RowKind::Failure:
+        return "failure";
+    }
+    return "failure";
+}
+
+size_t TerminalWidth()
+{
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return kDefaultTerminalWidth;
+}
+
+// The text cut to fit one terminal line, keeping its end (the deepest
+// directory) so that the line can be rewritten in place.
+std::string FitLine(std::string text)
+{
+    const size_t room = TerminalWidth() - 1;
+    if (text.size() > room && room > kCutMark.size())
+        text = std::string(kCutMark) + text.substr(text.size() - (room - kCutMark.size()));
+    return text;
+}
+
+} // namespace
+
+TCliRunView::TCliRunView(const RunSettings& settings, std::ostream& out, std::ostream& err,
+                         TInterruptWatch& interrupt)
+    : settings_(settings), out_(out), err_(err), interrupt_(interrupt), widths_(kMinimumWidths)
+{
+}
+
+bool TCliRunView::StopProcessing()
+{
+    // Looked at before every entry, not only when events are handled: a tree
+    // of small directories may never reach an eleventh entry.
+    CheckInterrupt();
+    return stopTicked_;
+}
+
+void TCliRunView::ProcessMessages() { CheckInterrupt(); }
+
+void TCliRunView::CheckInterrupt()
+{
+    if (interrupt_.Pending()) {
+        stopTicked_ = true;
+        interrupted_ = true;
+    }
+}
+
+void TCliRunView::SetCell(int column, int row, const std::string& text)
+{
+    if (column < 0 || static_cast<size_t>(column) >= kColumns)
+        return;
+    const auto index = static_cast<size_t>(column);
+    if (row > 0) {
+        cells_[index] = text;
+        return;
+    }
+    header_[index] = text;
+    if (index == kColumns - 1 && settings_.Format == RowFormat::Table)
+        WriteTableLine(header_);
+}
+
+int TCliRunView::VisibleRowCount() { return INT_MAX; } // a stream never scrolls back
+
+void TCliRunView::RowWritten(int row, RowKind kind)
+{
+    if (kind == RowKind::MoveFailed || kind == RowKind::Failure)
+        anyRowFailed_ = true;
+    if (settings_.Format == RowFormat::Json) {
+        ClearProgress();
+        out_ << "{\"Row\":" << row << ",\"Kind\":\"" << KindName(kind) << "\",\"OrigLoc\":" << JsonString(cells_[0])
+             << ",\"OrigName\":" << JsonString(cells_[1]) << ",\"NewLoc\":" << JsonString(cells_[2])
+             << ",\"NewName\":" << JsonString(cells_[3]) << "}\n";
+        out_.flush();
+        ShowProgress();
+    } else {
+        WriteTableLine(cells_);
+    }
+    // The next row starts empty: a cell the run leaves unwritten ("New Loc" of
+    // a no-name row) shows empty.
+    cells_ = {};
+}
+
+void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)
+{
+    ClearProgress();
+    std::string line;
+    for (size_t column = 0; column < kColumns; ++column) {
+        std::string cell = Printable(cells[column]);
+        if (column + 1 < kColumns) {
+            widths_[column] = std::max(widths_[column], cell.size());
+            cell.resize(widths_[column], ' ');
+            cell += kColumnGap;
+        }
+        line += cell;
+    }
+    out_ << line << '\n';
+    out_.flush();
+    ShowProgress();
+}
+
+void TCliRunView::SetStatusText(const std::string& text)
+{
+    if (!settings_.Status)
+        return;
+    if (!settings_.Progress) {
+        err_ << Printable(text) << '\n';
+        err_.flush();
+        return;
+    }
+    status_ = text;
+    ShowProgress();
+}
+
+void TCliRunView::ShowError(const std::string& message)
+{
+    // The run's only error box: the start directory cannot be found.
+    directoryMissing_ = true;
+    ClearProgress();
+    err_ << message << '\n';
+    err_.flush();
+}
+
+void TCliRunView::EndProgress()
+{
+    if (progressShown_) {
+        err_ << '\n';
+        err_.flush();
+        progressShown_ = false;
+    }
+    status_.clear();
+}
+
+void TCliRunView::ShowProgress()
+{
+    if (!settings_.Progress || status_.empty())
+        return;
+    err_ << kClearLine << FitLine(Printable(status_));
+    err_.flush();
+    progressShown_ = true;
+}
+
+void TCliRunView::ClearProgress()
+{
+    if (!progressShown_)
+        return;
+    err_ << kClearLine;
+    err_.flush();
+    progressShown_ = false;
+}
+
+} // namespace sonvira::cli

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "cli/InterruptWatch.h"
+#include "renamer/RenameRun.h"
+
+#include <array>
+#include <iosfwd>
+#include <string>
+
+namespace sonvira::cli {
+
+enum class RowFormat { Table, Json };
+
+// The inputs of a run from the command line; they stay as given for the
+// whole run.
+struct RunSettings {
+    std::string Directory;
+    std::string Filter = "*.*";
+    int Method = 0;
+    std::string MoveTo;
+    bool SubDirectories = true;
+    bool Rename = false;
+    RowFormat Format = RowFormat::Table;
+    // Show the status on one line that is rewritten (standard error is a
+    // terminal and --quiet is not given).
+    bool Progress = false;
+    // Write the status texts at all (--quiet not given).
+    bool Status = true;
+};
+
+// The run's window for the command line: rows go to out as they are written
+// (an aligned table or JSON Lines) and are flushed at once, status texts and
+// the error go to err, and Ctrl-C ticks "Stop Processing".
+class TCliRunView final : public IRunView {
+public:
+    TCliRunView(const RunSettings& settings, std::ostream& out, std::ostream& err, TInterruptWatch& interrupt);
+
+    std::string DirectoryText() override { return settings_.Directory; }
+    std::string FilterText() override { return settings_.Filter; }
+    int RenameMethodIndex() override { return settings_.Method; }
+    std::string MoveToText() override { return settings_.MoveTo; }
+    bool ReallyConvertNames() override { return settings_.Rename; }
+    bool ProcessSubDirectories() override { return settings_.SubDirectories; }
+    bool StopProcessing() override;
+
+    void SetStartEnabled(bool) override {}
+    void SetStopEnabled(bool) override {}
+    void SetStopTicked(bool ticked) override { stopTicked_ = ticked; }
+
+    void SetColCount(int) override {}
+    void SetRowCount(int) override {}
+    void SetFixedRows(int) override {}
+    void SetCell(int column, int row, const std::string& text) override;
+    int VisibleRowCount() override;
+    void SetTopRow(int) override {}
+    void RowWritten(int row, RowKind kind) override;
+
+    void SetStatusText(const std::string& text) override;
+    void ShowError(const std::string& message) override;
+    void ProcessMessages() override;
+
+    // What the exit status is made of.
+    bool DirectoryMissing() const { return directoryMissing_; }
+    bool Interrupted() const { return interrupted_; }
+    bool AnyRowFailed() const { return anyRowFailed_; }
+    // Takes a Ctrl-C that came after the last look.
+    void CheckInterrupt();
+    // Ends the rewritten status line, leaving its last text on the screen.
+    void EndProgress();
+
+private:
+    static constexpr size_t kColumns = 4;
+
+    void WriteTableLine(const std::array<std::string, kColumns>& cells);
+    void ShowProgress();
+    void ClearProgress();
+
+    RunSettings settings_;
+    std::ostream& out_;
+    std::ostream& err_;
+    TInterruptWatch& interrupt_;
+    std::array<std::string, kColumns> header_;
+    std::array<std::string, kColumns> cells_;
+    std::array<size_t, kColumns> widths_;
+    std::string status_;
+    bool progressShown_ = false;
+    bool stopTicked_ = false;
+    bool interrupted_ = false;
+    bool directoryMissing_ = false;
+    bool anyRowFailed_ = false;
+};
+
+} // namespace sonvira::cli

@@ -1,0 +1,302 @@
+#include "renamer/RenameRun.h"
+#include "tests/renamer/RecordingRunView.h"
+#include "tests/support/Mp3Bytes.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::TempDir;
+
+const std::string kCli = SONVIRA_CLI;
+
+test::ProgramOutput Cli(std::vector<std::string> args)
+{
+    args.insert(args.begin(), kCli);
+    return test::RunProgram(args);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// JSON strings carry bytes as the code points U+0000 to U+00FF; the parser
+// hands them over as UTF-8, which this turns back into the bytes.
+std::string Bytes1(const std::string& utf8)
+{
+    std::string bytes;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            bytes += static_cast<char>(lead);
+        } else {
+            const auto next = static_cast<unsigned char>(utf8[++i]);
+            bytes += static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+const char* KindName(RowKind kind)
+{
+    constexpr const char* kNames[] = {"built", "no-name", "move-failed", "failure"};
+    return kNames[static_cast<int>(kind)];
+}
+
+// A tree with a row of every kind that test mode gives, and bytes that JSON
+// must escape.
+struct SampleTree {
+    TempDir Root;
+    std::string Dir = Root.Path() + "/";
+
+    SampleTree()
+    {
+        test::WriteFileWithParents(Root / "a.mp3", test::TaggedMp3("Art", "Alb", "7", "Song"));
+        test::WriteFileWithParents(Root / "none.mp3", test::MpegFrames(3));
+        test::WriteFileWithParents(Root / "sub/Caf\xE9 \"1\"\x01.MP3", test::TaggedMp3("Caf\xE9", "", "", "T\\1"));
+        test::WriteFileWithParents(Root / "sub/skip.wav", test::TaggedMp3("X", "", "", "Y"));
+        fs::create_symlink("gone", Root / "sub/broken.mp3");
+    }
+};
+
+TEST(RunCommand, JsonRowsAreTheRunsRows)
+{
+    SampleTree tree;
+    const auto result = Cli({"run", "--format", "json", "--method", "12", tree.Root.Path()});
+    EXPECT_EQ(result.Status, 1) << result.Err; // the broken link is a failure row
+
+    test::RecordingRunView view;
+    view.Directory = tree.Root.Path();
+    view.Method = 12;
+    TRenameRun(view).Button1Click();
+    ASSERT_EQ(view.Rows.size(), 4u);
+
+    const auto lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), view.Rows.size()) << result.Out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const auto row = nlohmann::json::parse(lines[i]);
+        const auto& expected = view.Rows[i];
+        EXPECT_EQ(row.size(), 6u);
+        EXPECT_EQ(row["Row"], expected.Index);
+        EXPECT_EQ(row["Kind"], KindName(expected.Kind));
+        EXPECT_EQ(Bytes1(row["OrigLoc"]), expected.Cells[0].value_or(""));
+        EXPECT_EQ(Bytes1(row["OrigName"]), expected.Cells[1].value_or(""));
+        EXPECT_EQ(Bytes1(row["NewLoc"]), expected.Cells[2].value_or(""));
+        EXPECT_EQ(Bytes1(row["NewName"]), expected.Cells[3].value_or(""));
+    }
+    // What the rows are, independently of the run above.
+    EXPECT_EQ(lines[0], "{\"Row\":1,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
+                            "\",\"OrigName\":\"a.mp3\",\"NewLoc\":\"Art\\\\Alb\","
+                            "\"NewName\":\"Art - Alb - T007 - Song\"}");
+    EXPECT_EQ(lines[1], "{\"Row\":2,\"Kind\":\"no-name\",\"OrigLoc\":\"" + tree.Dir +
+                            "\",\"OrigName\":\"none.mp3\",\"NewLoc\":\"\",\"NewName\":\"No Tag Information\"}");
+    EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
+                            "sub/\",\"OrigName\":\"Caf\\u00e9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
+                            "\"NewName\":\"Caf - T-1\"}");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["Kind"], "failure");
+}
+
+TEST(RunCommand, TableHasTheHeaderAndAlignedRows)
+{
+    SampleTree tree;
+    const auto result = Cli({"run", "--no-subdirs", tree.Root.Path()});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    const auto lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 3u) << result.Out;
+    const std::string& header = lines[0];
+    EXPECT_TRUE(header.starts_with("Orig Loc ")) << header;
+    EXPECT_NE(header.find("Orig Name"), std::string::npos);
+    // Cells narrower than their columns start where the header texts do.
+    EXPECT_EQ(lines[1].find("a.mp3"), header.find("Orig Name"));
+    EXPECT_EQ(lines[1].find("Art - Alb - T007 - Song"), header.find("New Name"));
+    EXPECT_EQ(lines[2].find("No Tag Information"), header.find("New Name"));
+    EXPECT_TRUE(lines[1].starts_with(tree.Dir));
+}
+
+TEST(RunCommand, ControlCharactersInTheTableAreShownAsQuestionMarks)
+{
+    SampleTree tree;
+    const auto result = Cli({"run", "--filter", "*caf*", tree.Root.Path() + "/sub"});
+    const auto lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 2u) << result.Out;
+    EXPECT_NE(lines[1].find("Caf\xE9 \"1\"?.MP3"), std::string::npos) << lines[1];
+}
+
+TEST(RunCommand, StatusTextsGoToStandardError)
+{
+    SampleTree tree;
+    const auto shown = Cli({"run", tree.Root.Path()});
+    EXPECT_EQ(Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
+                                                           "Processing Directory: " + tree.Dir + "sub/",
+                                                           "Done Processing"}));
+    const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
+    EXPECT_EQ(quiet.Err, "");
+    EXPECT_EQ(quiet.Out, shown.Out);
+
+    const auto missing = Cli({"run", "--quiet", tree.Root / "missing"});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, "Unable to Locate Directory\n");
+}
+
+TEST(RunCommand, ExitStatuses)
+{
+    SampleTree tree;
+    fs::remove(tree.Root / "sub/broken.mp3");
+    const std::string dir = tree.Root.Path();
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+    };
+    const std::vector<Case> cases = {
+        {{"run", dir}, 0},
+        {{"run", "--method", "-1", dir}, 1}, // every file a failure row
+        {{"run", "--method", "13", dir}, 1},
+        {{"run", "--method", "x", dir}, 2},
+        {{"run", "--method", "1.5", dir}, 2},
+        {{"run", "--method", "99999999999", dir}, 2},
+        {{"run", "--method"}, 2},
+        {{"run", "--format", "xml", dir}, 2},
+        {{"run", "--bogus", dir}, 2},
+        {{"run"}, 2},
+        {{"run", dir, dir}, 2},
+        {{"run", tree.Root / "missing"}, 2},
+        {{"run", "--filter", "*.wav", "--", dir}, 0},
+    };
+    for (const auto& c : cases) {
+        std::string words;
+        for (const auto& arg : c.Args)
+            words += arg + " ";
+        SCOPED_TRACE(words);
+        const auto result = Cli(c.Args);
+        EXPECT_EQ(result.Status, c.Status) << result.Err;
+        if (c.Status == 2 && c.Args.back() == dir) {
+            EXPECT_EQ(result.Out, ""); // usage errors run nothing
+        }
+    }
+    const auto bad = Cli({"run", "--method", "x", dir});
+    EXPECT_EQ(bad.Err, "sonvira-cli: --method needs an integer, not 'x'\nTry 'sonvira-cli --help'.\n");
+}
+
+TEST(RunCommand, RenameMovesBelowTheCurrentDirectoryByDefault)
+{
+    TempDir tree;
+    TempDir cwd;
+    test::WriteFile(tree / "x.mp3", test::TaggedMp3("Art", "Alb", "2", "Tit"));
+    test::WriteFile(tree / "taken.mp3", test::TaggedMp3("Art", "Alb", "3", "Tat"));
+    test::WriteFileWithParents(cwd / "Art/Alb/T003 - Tat.mp3", Bytes{1});
+    const auto result = test::RunProgram(
+        {"sh", "-c", "cd \"$1\" && exec \"$2\" run --rename --method 6 --format json \"$3\"", "sh", cwd.Path(), kCli,
+         tree.Path()});
+    EXPECT_EQ(result.Status, 1) << result.Err; // the taken target
+    EXPECT_TRUE(fs::exists(cwd / "Art/Alb/T002 - Tit.mp3"));
+    EXPECT_FALSE(fs::exists(tree / "x.mp3"));
+    EXPECT_TRUE(fs::exists(tree / "taken.mp3"));
+    EXPECT_EQ(test::ReadFile(cwd / "Art/Alb/T003 - Tat.mp3"), Bytes{1});
+    const auto lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto failed = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(failed["Kind"], "move-failed");
+    EXPECT_EQ(failed["NewLoc"], "Error Moving");
+    EXPECT_EQ(failed["NewName"], "File exists");
+}
+
+// Starts the command line with its standard output on a pipe, sends it
+// SIGINT once the first row has come, and collects the rest.
+struct InterruptedRun {
+    int Status = -1;
+    std::string Out;
+};
+
+InterruptedRun RunAndInterruptAfterFirstRow(const std::vector<std::string>& args)
+{
+    InterruptedRun run;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return run;
+    std::vector<char*> words{const_cast<char*>(kCli.c_str())};
+    for (const auto& arg : args)
+        words.push_back(const_cast<char*>(arg.c_str()));
+    words.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (started != 0) {
+        ::close(pipeFds[0]);
+        return run;
+    }
+    bool signalled = false;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        run.Out.append(buffer, static_cast<size_t>(got));
+        if (!signalled && run.Out.find('\n') != std::string::npos) {
+            ::kill(pid, SIGINT);
+            signalled = true;
+        }
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+TEST(RunCommand, ControlCStopsTheRunAfterTheCurrentEntry)
+{
+    // Directories of 8 files have 10 entries and never reach the point where
+    // events are handled: Ctrl-C must still be noticed between entries.
+    constexpr int kDirectories = 1000;
+    constexpr int kFilesPerDirectory = 8;
+    TempDir tree;
+    const Bytes untagged{0, 1, 2};
+    for (int d = 0; d < kDirectories; ++d) {
+        const std::string dir = tree / ("d" + std::to_string(d));
+        fs::create_directory(dir);
+        for (int f = 0; f < kFilesPerDirectory; ++f)
+            test::WriteFile(dir + "/" + std::to_string(f) + ".mp3", untagged);
+    }
+    const auto run = RunAndInterruptAfterFirstRow({"run", "--format", "json", tree.Path()});
+    EXPECT_EQ(run.Status, 130);
+    const auto lines = Lines(run.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), static_cast<size_t>(kDirectories * kFilesPerDirectory));
+    EXPECT_EQ(run.Out.back(), '\n'); // no row is cut off
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(nlohmann::json::parse(lines[i])["Row"], i + 1);
+}
+
+} // namespace
+} // namespace sonvira
