@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace sonvira::cli {
@@ -52,7 +53,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             throw UsageError("no command given");
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (command == "--help" || command == "-h") {
+        const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
+        if (asksForHelp(command) || std::any_of(rest.begin(), rest.end(), asksForHelp)) {
             out << kUsage;
             return kExitOk;
         }

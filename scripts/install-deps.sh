@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev                                # JSON outside Qt
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
-  dosfstools                                        # a case-insensitive (vfat) file system for the rename tests
+  dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
 )
 missing=()
 for package in "${packages[@]}"; do
