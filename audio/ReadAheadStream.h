@@ -13,7 +13,7 @@ namespace sonvira {
 // per piece. Reads larger than the window go straight to the stream.
 class TReadAheadStream final : public TStream {
 public:
-    static constexpr int64_t kWindowSize = 8192;
+    static constexpr int64_t kWindowSize = 4096;
 
     // inner must outlive this view; the view starts at inner's position.
     explicit TReadAheadStream(TStream& inner);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace sonvira::test {
 
@@ -42,10 +43,15 @@ void WriteToneWav(const std::string& path, int sampleRate, int channels, int mil
     const uint32_t blockAlign = kBytesPerSample * static_cast<uint32_t>(channels);
     const uint32_t dataSize = frames * blockAlign;
 
+    constexpr uint32_t kHeaderSize = 44;
     Bytes wav;
-    const auto tag = [&wav](const char* text) { wav.insert(wav.end(), text, text + 4); };
+    wav.reserve(kHeaderSize + dataSize);
+    const auto tag = [&wav](std::string_view id) {
+        for (const char c : id)
+            wav.push_back(static_cast<uint8_t>(c));
+    };
     tag("RIFF");
-    PutLittleEndian(wav, 36 + dataSize, 4);
+    PutLittleEndian(wav, kHeaderSize - 8 + dataSize, 4); // the RIFF chunk after its size
     tag("WAVE");
     tag("fmt ");
     PutLittleEndian(wav, 16, 4); // format chunk size
