@@ -187,11 +187,11 @@ void TAudioInfo::LoadFromFile(const std::string& path)
     if (IsBlankPath(path))
         return;
     TFileStream file(path, TFileStream::Mode::Read);
-    const int64_t size = file.Size();
-    // Only the first 2^31 - 1 bytes fit the 32-bit region; the trailer is
-    // still read from the file's real end.
-    LoadRegion(file, static_cast<int32_t>(std::min<int64_t>(size, kMaxRegion)), true);
-    FileSize = static_cast<int32_t>(std::min<int64_t>(size, kMaxRegion));
+    // Only the first 2^31 - 1 bytes fit the 32-bit region, and FileSize says
+    // so for a larger file; its trailer is still read from its real end.
+    const auto region = static_cast<int32_t>(std::min<int64_t>(file.Size(), kMaxRegion));
+    LoadRegion(file, region, true);
+    FileSize = region;
     // One status query on the open file gives the date and the attributes.
     struct stat status {};
     if (::fstat(file.Handle(), &status) == 0) {

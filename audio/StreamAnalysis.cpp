@@ -35,17 +35,19 @@ constexpr int32_t kMpeg1Offset = 36;
 constexpr int32_t kMpeg1SingleChannelOffset = 21;
 constexpr int32_t kMpeg2Offset = 21;
 constexpr int32_t kMpeg2SingleChannelOffset = 13;
-
-constexpr int32_t kMpeg1 = 1;
-constexpr int32_t kSingleChannel = 3;
 } // namespace xing
 
-// Samples in one frame by layer; MPEG-2 and 2.5 Layer III frames hold half.
-constexpr int64_t kLayerISamples = 384;
-constexpr int64_t kFullFrameSamples = 1152;
-constexpr int64_t kHalfFrameSamples = 576;
+// Codes of the frame header, and the samples one frame holds: MPEG-2 and 2.5
+// Layer III frames hold half as many as MPEG-1 ones.
+namespace frame {
+constexpr int32_t kMpeg1 = 1;
 constexpr int32_t kLayerI = 1;
 constexpr int32_t kLayerIII = 3;
+constexpr int32_t kSingleChannel = 3;
+constexpr int64_t kLayerISamples = 384;
+constexpr int64_t kFullSamples = 1152;
+constexpr int64_t kHalfSamples = 576;
+} // namespace frame
 
 constexpr int64_t kBitsPerByte = 8;
 constexpr int64_t kMillisecondsPerSecond = 1000;
@@ -70,17 +72,17 @@ int32_t RoundedRatio(int64_t numerator, int64_t denominator)
 
 int64_t SamplesPerFrame(const TMpegFrameHdr& header)
 {
-    if (header.Layer() == kLayerI)
-        return kLayerISamples;
-    if (header.Layer() == kLayerIII && header.Version != xing::kMpeg1)
-        return kHalfFrameSamples;
-    return kFullFrameSamples;
+    if (header.Layer() == frame::kLayerI)
+        return frame::kLayerISamples;
+    if (header.Layer() == frame::kLayerIII && header.Version != frame::kMpeg1)
+        return frame::kHalfSamples;
+    return frame::kFullSamples;
 }
 
 int32_t XingOffset(const TMpegFrameHdr& header)
 {
-    const bool single = header.ChannelMode() == xing::kSingleChannel;
-    if (header.Version == xing::kMpeg1)
+    const bool single = header.ChannelMode() == frame::kSingleChannel;
+    if (header.Version == frame::kMpeg1)
         return single ? xing::kMpeg1SingleChannelOffset : xing::kMpeg1Offset;
     return single ? xing::kMpeg2SingleChannelOffset : xing::kMpeg2Offset;
 }
