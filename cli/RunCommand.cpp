@@ -76,9 +76,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
         settings.MoveTo = *moveTo;
     } else {
         std::error_code error;
-        settings.MoveTo = std::filesystem::current_path(error).string();
-        if (error)
-            settings.MoveTo = ".";
+        const auto current = std::filesystem::current_path(error);
+        settings.MoveTo = error ? std::filesystem::path(".") : current;
     }
     settings.Status = !quiet;
     return settings;

@@ -14,6 +14,11 @@ namespace {
 size_t gLargestAllocation = 0;
 } // namespace
 
+// g++ at -O2 takes the free() below for a mismatch with the replaced new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size)
 {
     gLargestAllocation = std::max(gLargestAllocation, size);
