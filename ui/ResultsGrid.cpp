@@ -190,10 +190,14 @@ int TResultsGrid::VisibleRowCount() const
 
 void TResultsGrid::SetTopRow(int row)
 {
-    // Rows added since events were last handled are not yet in the scroll
-    // range; bring it up to date so that the value is not cut back.
-    updateGeometries();
-    verticalScrollBar()->setValue(row - model_.FixedRows());
+    // Rows added since events were last handled reach the scroll range only
+    // when the view next lays itself out; widen the range at once so that the
+    // value is not cut back. (A value at the maximum would show the last rows.)
+    const int top = row - model_.FixedRows();
+    auto* scrollBar = verticalScrollBar();
+    if (top >= scrollBar->maximum())
+        scrollBar->setMaximum(model_.rowCount() - 1);
+    scrollBar->setValue(top);
 }
 
 int TResultsGrid::InnerWidth() const

@@ -40,6 +40,8 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kStatusPanelWidth = 250;
 constexpr int kFontPointSize = 8;
 constexpr int kButtonIconSize = 16;
+// During a run the table is painted at most this often.
+constexpr qint64 kTableRepaintMs = 50;
 
 // Top panel, from the client origin.
 constexpr TPlace kLabel1{11, 6, 240, 13};
@@ -390,12 +392,16 @@ void TtMainForm::cbRenameMethodChange()
 
 void TtMainForm::Button1Click()
 {
+    running_ = true;
     try {
         run_.Button1Click();
     } catch (const std::exception& error) {
         // A failure that no directory entry caught ends the run; tell the user.
         ShowError(error.what());
     }
+    running_ = false;
+    RenameGrid->setUpdatesEnabled(true);
+    lastTableRepaint_.invalidate();
 }
 
 std::string TtMainForm::DirectoryText()
@@ -495,6 +501,15 @@ void TtMainForm::ShowError(const std::string& message)
 
 void TtMainForm::ProcessMessages()
 {
+    // Painting the table each time the run lets events be handled would cost
+    // more than the run itself: during a run it is painted at most every
+    // kTableRepaintMs, while all other events are handled each time.
+    if (running_) {
+        const bool repaint = !lastTableRepaint_.isValid() || lastTableRepaint_.hasExpired(kTableRepaintMs);
+        RenameGrid->setUpdatesEnabled(repaint);
+        if (repaint)
+            lastTableRepaint_.start();
+    }
     QCoreApplication::processEvents();
 }
 

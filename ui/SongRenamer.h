@@ -6,6 +6,7 @@
 #include "ui/SettingsStore.h"
 #include "ui/WindowSettings.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -110,6 +111,10 @@ private:
     QLabel* statusPanel_;
     // The picker's starting directory, shared by both browse buttons.
     QString pickerStart_;
+    // Whether Button1Click is running, and when the table was last let
+    // paint during the run.
+    bool running_ = false;
+    QElapsedTimer lastTableRepaint_;
     TRenameRun run_;
 };
 

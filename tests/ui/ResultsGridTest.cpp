@@ -1,5 +1,6 @@
 #include "ui/ResultsGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -67,6 +68,8 @@ TEST(ResultsGrid, SetsTheTopRowAlsoForRowsNotYetLaidOut)
     grid.SetTopRow(150);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 149);
     EXPECT_EQ(grid.rowAt(0), 149) << "grid row 150 is the first scrollable row shown";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.rowAt(0), 149) << "and stays so once the view has laid itself out";
 }
 
 TEST(ResultsGrid, ShowsValidUtf8AsSuchAndOtherBytesOneCharacterEach)

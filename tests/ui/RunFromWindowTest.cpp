@@ -97,6 +97,7 @@ TEST_F(RunTest, ATestRunFillsTheGridAndLeavesTheFilesAlone)
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_FALSE(form->CheckBox3->isEnabled());
     EXPECT_FALSE(form->CheckBox3->isChecked());
+    EXPECT_TRUE(form->RenameGrid->updatesEnabled()) << "the table paints freely again";
     EXPECT_EQ(ReadFile(music + "/a.mp3"), before);
     EXPECT_TRUE(errors_.empty());
 }
