@@ -35,5 +35,24 @@ test-sanitize:
 	cmake --build $(SANITIZE_DIR)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure
 
+# libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in a
+# build of their own, run one after the other for FUZZ_SECONDS each: 60 by
+# default; for test-fuzz 60 under CI, else 10. A failing input is kept in
+# $(FUZZ_DIR)/fuzz/artifacts/.
+FUZZ_DIR ?= build-fuzz
+
+$(FUZZ_DIR)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSONVIRA_WERROR=ON -DSONVIRA_FUZZ=ON -DSONVIRA_UI=OFF $(CMAKE_FLAGS)
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) --target fuzz_all
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(or $(FUZZ_SECONDS),60)
+
+.PHONY: test-fuzz
+test-fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) --target fuzz_all
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(or $(FUZZ_SECONDS),$(if $(CI),60,10))
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

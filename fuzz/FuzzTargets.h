@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+// Entry points of the fuzz targets. Each takes one input of any bytes, runs
+// it through one part of the core and checks what must hold for every input.
+// The fuzzers call them (fuzz/FuzzMain.cpp) and so does the regression test
+// that replays the seeds and every input a fuzzer once failed on.
+namespace sonvira::fuzz {
+
+// A property that must hold for every input did not. It is deliberately no
+// sonvira::Exception, so that no handler for the core's failures absorbs it:
+// uncaught, it ends the fuzzer, which keeps the input.
+class PropertyViolation : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+inline void Check(bool holds, const char* property)
+{
+    if (!holds)
+        throw PropertyViolation(property);
+}
+
+// TID3v2Tag::ReadFrames over the bytes as a tag body.
+void Id3v2Frames(const uint8_t* data, size_t size);
+// TAudioInfo::LoadFromStream over the bytes as a whole file.
+void AudioInfo(const uint8_t* data, size_t size);
+// TMpegFrameHdr::FindFrame over the bytes as a search block.
+void MpegFrame(const uint8_t* data, size_t size);
+// An ID3v1 trailer read from the bytes, written and read back.
+void Id3v1RoundTrip(const uint8_t* data, size_t size);
+// BuildNameParts on a tag made of the bytes, under every rename method and
+// under a pattern made of the bytes.
+void NameParts(const uint8_t* data, size_t size);
+// MatchesWildcard on a name and a pattern made of the bytes.
+void Wildcard(const uint8_t* data, size_t size);
+
+struct Target {
+    std::string_view Name; // the fuzzer is fuzz_<Name>; its seeds are in fuzz/corpus/<Name>
+    void (*Run)(const uint8_t* data, size_t size);
+};
+
+inline constexpr std::array<Target, 6> Targets{{
+    {"id3v2_frames", Id3v2Frames},
+    {"audio_info", AudioInfo},
+    {"mpeg_frame", MpegFrame},
+    {"id3v1_roundtrip", Id3v1RoundTrip},
+    {"name_parts", NameParts},
+    {"wildcard", Wildcard},
+}};
+
+} // namespace sonvira::fuzz

@@ -1,0 +1,111 @@
+#include "fuzz/FuzzTargets.h"
+#include "renamer/NameBuilder.h"
+
+#include <string>
+#include <string_view>
+
+namespace sonvira::fuzz {
+
+namespace {
+
+constexpr size_t kFieldWidth = 30;
+// The longest name a POSIX file system takes.
+constexpr size_t kNameMax = 255;
+constexpr std::string_view kExtension = ".mp3";
+constexpr char kLevelSeparator = '\\';
+
+// Characters that cleaning removes from (or replaces in) the two parts.
+constexpr std::string_view kNeverInDirPart = ":'\"*?/<>|";
+constexpr std::string_view kNeverInNamePart = "\\/.\"'[]:*?";
+// Both parts keep only the codes from 32 to 132.
+constexpr unsigned char kFirstKept = 32;
+constexpr unsigned char kLastKept = 132;
+
+// Takes the input apart: length-prefixed fields, then a 32-bit number, then
+// the rest.
+class Reader {
+public:
+    Reader(const uint8_t* data, size_t size) : text_(reinterpret_cast<const char*>(data), size) {}
+
+    // Up to width bytes, as many as the next byte says.
+    std::string Field(size_t width)
+    {
+        if (text_.empty())
+            return {};
+        const size_t length = static_cast<unsigned char>(text_.front()) % (width + 1);
+        text_.remove_prefix(1);
+        return std::string(Take(length));
+    }
+    int32_t Number()
+    {
+        uint32_t value = 0;
+        for (const char c : Take(sizeof value))
+            value = value << 8 | static_cast<unsigned char>(c);
+        return static_cast<int32_t>(value);
+    }
+    std::string_view Rest() { return Take(text_.size()); }
+
+private:
+    std::string_view Take(size_t n)
+    {
+        const std::string_view taken = text_.substr(0, n);
+        text_.remove_prefix(taken.size());
+        return taken;
+    }
+    std::string_view text_;
+};
+
+bool AllKept(std::string_view text, std::string_view never)
+{
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < kFirstKept || code > kLastKept || never.find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+void CheckParts(std::string_view pattern, const sonvira::NameParts& parts, bool methodPattern)
+{
+    Check(AllKept(parts.NamePart, kNeverInNamePart), "the file-name part holds a character cleaning removes");
+    Check(AllKept(parts.DirPart, kNeverInDirPart), "the directory part holds a character cleaning removes");
+    if (pattern.find_first_of("AB") == std::string_view::npos)
+        Check(parts.DirPart.empty(), "a pattern without directory letters gave a directory part");
+
+    // No level may lead out of the move-to directory or stay in its place.
+    // An empty level (three backslashes in a row in a tag become two) is
+    // harmless: the path's delimiters simply double.
+    size_t start = 0;
+    for (;;) {
+        const size_t end = parts.DirPart.find(kLevelSeparator, start);
+        const std::string_view level =
+            std::string_view(parts.DirPart).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        Check(level != "." && level != "..", "a directory level is \".\" or \"..\"");
+        if (methodPattern)
+            Check(level.size() <= kNameMax, "a directory level is too long for a file system");
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (methodPattern)
+        Check(parts.NamePart.size() + kExtension.size() <= kNameMax, "a file name is too long for a file system");
+}
+
+} // namespace
+
+void NameParts(const uint8_t* data, size_t size)
+{
+    Reader input(data, size);
+    TID3v1Tag tag;
+    tag.Artist = input.Field(kFieldWidth);
+    tag.Album = input.Field(kFieldWidth);
+    tag.Title = input.Field(kFieldWidth);
+    tag.Track = input.Number();
+    const std::string_view pattern = input.Rest();
+
+    for (const RenameMethod& method : RenameMethods)
+        CheckParts(method.Pattern, BuildNameParts(method.Pattern, tag), true);
+    CheckParts(pattern, BuildNameParts(pattern, tag), false);
+}
+
+} // namespace sonvira::fuzz
