@@ -39,6 +39,8 @@ public:
     void Put(const uint8_t* bytes, size_t count)
     {
         const size_t n = std::min(count, left_);
+        if (n == 0)
+            return; // an empty body's data pointer may be null, which memcpy must not get
         std::memcpy(at_, bytes, n);
         at_ += n;
         left_ -= n;
