@@ -1,0 +1,122 @@
+// The run against a file system that fills up or turns read-only while it
+// writes: the stamp into a file's trailer, and the move into another file
+// system. Nothing may be lost, cut short or left half-written.
+#include "renamer/RenameRun.h"
+#include "tests/renamer/RecordingRunView.h"
+#include "tests/support/Mp3Bytes.h"
+#include "tests/support/ScopedMount.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::RecordingRunView;
+using test::TempDir;
+
+constexpr int kArtistTitleMethod = 4;       // "at": renamed in place
+constexpr int kArtistDirectoriesMethod = 6; // "ABrt": moved below the move-to directory
+
+// The regular files below root, as paths relative to it.
+std::vector<std::string> FilesBelow(const std::string& root)
+{
+    std::vector<std::string> files;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        if (item.is_regular_file())
+            files.push_back(fs::relative(item.path(), root).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A file that has no trailer gains one when it is stamped, and a full file
+// system refuses it, also when part of it would still fit: the file keeps its
+// exact bytes and its name, and gets its built row and a failure row.
+TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
+{
+    // tmpfs hands out whole pages: one size needs a new page for the first
+    // byte of the trailer, the other takes 64 bytes of it before it fails.
+    for (const size_t size : {size_t{4096}, size_t{4096 - 64}}) {
+        SCOPED_TRACE(size);
+        std::string whyNot;
+        const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
+        if (!mount)
+            GTEST_SKIP() << whyNot;
+        const Bytes tagged = test::TaggedMp3("Artist", "", "", "Title");
+        Bytes song = tagged;
+        song.resize(size, 0x55);
+        test::WriteFile(*mount / "song.mp3", song);
+        mount->Fill("filler");
+
+        RecordingRunView view;
+        view.Directory = mount->Path();
+        view.Method = kArtistTitleMethod;
+        view.Rename = true;
+        TRenameRun(view).Button1Click();
+
+        ASSERT_EQ(view.Rows.size(), 2u);
+        EXPECT_EQ(view.Rows[0].Kind, RowKind::Built);
+        EXPECT_EQ(view.Rows[0].Cells[3], "Artist - Title");
+        EXPECT_EQ(view.Rows[1].Kind, RowKind::Failure);
+        EXPECT_EQ(view.Rows[1].Cells[3], "Stream write error");
+        EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
+        EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
+    }
+}
+
+// A move into another file system that is full, or read-only, fails as a
+// whole: the source stays (stamped, as the stamp comes first), the target file
+// system holds no partial or temporary file, and the run reports the move.
+TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
+{
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* error;
+    };
+    for (const Case& c : {Case{"full", false, "No space left on device"},
+                          Case{"read-only", true, "Read-only file system"}}) {
+        SCOPED_TRACE(c.name);
+        std::string whyNot;
+        const auto mount = test::ScopedMount::MountTmpfs(256 * 1024, whyNot);
+        if (!mount)
+            GTEST_SKIP() << whyNot;
+        // The target directories exist, so only the file's copy can fail.
+        fs::create_directories(*mount / "Art/Alb");
+        if (c.readOnly)
+            ASSERT_TRUE(mount->SetReadOnly(true));
+        else
+            mount->Fill("filler");
+
+        TempDir source;
+        Bytes song = test::TaggedMp3("Art", "Alb", "2", "Tit");
+        song.resize(128 * 1024, 0x55); // more than a full tmpfs has left
+        test::WriteFile(source / "x.mp3", song);
+
+        RecordingRunView view;
+        view.Directory = source.Path();
+        view.Method = kArtistDirectoriesMethod;
+        view.MoveTo = mount->Path();
+        view.Rename = true;
+        TRenameRun(view).Button1Click();
+
+        ASSERT_EQ(view.Rows.size(), 2u);
+        EXPECT_EQ(view.Rows[0].Kind, RowKind::Built);
+        EXPECT_EQ(view.Rows[1].Kind, RowKind::MoveFailed);
+        EXPECT_EQ(view.Rows[1].Cells[2], "Error Moving");
+        EXPECT_EQ(view.Rows[1].Cells[3], c.error);
+        const Bytes kept = test::ReadFile(source / "x.mp3");
+        ASSERT_EQ(kept.size(), song.size() + 128) << "the source is not the stamped file";
+        EXPECT_TRUE(std::equal(song.begin(), song.end(), kept.begin()));
+        EXPECT_EQ(FilesBelow(mount->Path()), c.readOnly ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{"filler"});
+    }
+}
+
+} // namespace
+} // namespace sonvira
