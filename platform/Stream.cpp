@@ -112,6 +112,12 @@ void TFileStream::Truncate(int64_t size)
     size_ = size;
 }
 
+void TFileStream::Flush()
+{
+    if (::fdatasync(fd_) != 0)
+        throw EWriteError();
+}
+
 int64_t TMemoryStream::Size() const { return static_cast<int64_t>(Bytes.size()); }
 
 int64_t TMemoryStream::Position() const { return position_; }

@@ -50,6 +50,9 @@ public:
 
     // Cuts or extends the file to size bytes; raises EWriteError on failure.
     void Truncate(int64_t size);
+    // Puts the bytes written so far on the disk; raises EWriteError when the
+    // system cannot.
+    void Flush();
     // The open descriptor, for status queries (fstat) that the stream does not wrap.
     int Handle() const { return fd_; }
 

@@ -46,7 +46,8 @@ public:
     void WriteToBuffer(uint8_t* buffer, int32_t size);
     void WriteToStream(TStream& stream);
     // Writes the trailer into the existing file at path, over its trailer or
-    // appended. A failed write leaves the file at its old length.
+    // appended, and returns once it is on the disk. A failed write leaves the
+    // file at its old length.
     void SaveToFile(const std::string& path);
 };
 

@@ -162,6 +162,10 @@ void TID3v1Tag::WriteToStream(TStream& stream)
     stream.WriteBuffer(block.data(), trailer::kSize);
 }
 
+// The trailer reaches the disk before this returns: the rename run renames
+// the file right after stamping its old name into the trailer, and the rename
+// must not reach the disk without the stamp, or after a power loss the file
+// would bear its new name with no record of its old one.
 void TID3v1Tag::SaveToFile(const std::string& path)
 {
     TFileStream stream(path, TFileStream::Mode::ReadWrite);
@@ -180,12 +184,14 @@ void TID3v1Tag::SaveToFile(const std::string& path)
         // even when the write fails.
         stream.Seek(oldSize - trailer::kSize);
         WriteToStream(stream);
+        stream.Flush();
         return;
     }
 
     stream.Seek(oldSize);
     try {
         WriteToStream(stream);
+        stream.Flush();
     } catch (const EWriteError&) {
         // A trailer cut short by a full disk would read as garbage: give the
         // file back its old length before reporting the failure.
