@@ -5,8 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace sonvira::fuzz {
+
+// The target's name, in the names of the tests that CTest lists.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.Name; }
+
+} // namespace sonvira::fuzz
 
 namespace sonvira {
 namespace {
