@@ -1,6 +1,7 @@
 # One command each: make run, make test, make bench, make fuzz.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+BENCH_DIR ?= build-bench
 GENERATOR := -G Ninja
 CMAKE_FLAGS ?=
 DIR ?=
@@ -34,6 +35,16 @@ test-sanitize:
 	  -DSONVIRA_WERROR=ON -DSONVIRA_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+
+# Optimised build of the benchmarks: the hot paths (Google Benchmark), then the
+# whole run over a generated tree of 10,000 files, figures in bench.json.
+$(BENCH_DIR)/build.ninja:
+	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVIRA_WERROR=ON -DSONVIRA_BENCH=ON $(CMAKE_FLAGS)
+
+bench: deps $(BENCH_DIR)/build.ninja
+	cmake --build $(BENCH_DIR) -j2
+	$(BENCH_DIR)/bench/sonvira-bench-hot --benchmark_out=$(BENCH_DIR)/bench-hot.json --benchmark_out_format=json
+	$(BENCH_DIR)/bench/sonvira-bench-run --files 10000 --runs 5 --corpus $(BENCH_DIR)/corpus --json $(BENCH_DIR)/bench.json
 
 # libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in a
 # build of their own, run one after the other for FUZZ_SECONDS each: 60 by
