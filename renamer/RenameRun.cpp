@@ -192,9 +192,10 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
     view_.SetCell(kNewNameColumn, NextRow, newName);
     view_.SetRowCount(NextRow + 1);
     if (kind != RowKind::Failure) {
+        // Scroll so that the new row is the last one fully visible.
         const int visible = view_.VisibleRowCount();
         if (visible < NextRow)
-            view_.SetTopRow(NextRow - visible);
+            view_.SetTopRow(NextRow - visible + 1);
     }
     view_.RowWritten(NextRow, kind);
     ++NextRow;

@@ -124,8 +124,8 @@ TEST(AddResultRow, WritesCellsCountsRowsAndScrollsAllButFailures)
     EXPECT_EQ(view.Rows[4].Index, 5);
     EXPECT_EQ(run.NextRow, 6);
     EXPECT_EQ(view.RowCount, 6);
-    // Rows 3 and 5 scroll; the failure row 4 does not.
-    EXPECT_EQ(view.TopRows, (std::vector<int>{1, 3}));
+    // Rows 3 and 5 scroll to be the last visible row; the failure row 4 does not.
+    EXPECT_EQ(view.TopRows, (std::vector<int>{2, 4}));
     // The row count is set before the row is announced.
     const auto written = std::find(view.Calls.begin(), view.Calls.end(), "Row 1");
     ASSERT_NE(written, view.Calls.begin());

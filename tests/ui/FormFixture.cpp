@@ -28,10 +28,11 @@ TDesktopServices FormTest::Recorders()
         },
         [this](QWidget*, const QString& start) -> std::optional<QString> {
             pickerStarts_.push_back(start);
-            if (pickerAnswers_.empty())
-                return std::nullopt;
-            auto answer = pickerAnswers_.front();
-            pickerAnswers_.pop_front();
+            std::optional<QString> answer;
+            if (!pickerAnswers_.empty()) {
+                answer.swap(pickerAnswers_.front());
+                pickerAnswers_.pop_front();
+            }
             return answer;
         },
         [this](const QUrl& url) {
