@@ -20,6 +20,8 @@ namespace {
 constexpr int kTemporaryNameAttempts = 100;
 // Block size of the copy across file systems.
 constexpr size_t kCopyBlockSize = 1 << 20;
+// Where an unnamed file's descriptor can be linked to a name from.
+constexpr const char* kOwnDescriptors = "/proc/self/fd";
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -175,20 +177,78 @@ int SyncDirectory(const std::string& directory)
     return 0;
 }
 
+// The failure of a file system that cannot store a permission bit or a time
+// (a FAT through FUSE, for one): the copy goes on without it.
+bool CannotHoldAttributes(int error) { return error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+
 // Writes the source's bytes, permission bits and times into the new file
-// temporary; 0 or the errno of the failure.
-int FillCopy(int source, const struct stat& status, TDescriptor& temporary)
+// copy and puts them on the disk; 0 or the errno of the failure.
+int FillCopy(int source, const struct stat& status, int copy)
 {
-    if (const int failure = CopyContents(source, temporary.Get()); failure != 0)
+    if (const int failure = CopyContents(source, copy); failure != 0)
         return failure;
-    if (::fchmod(temporary.Get(), status.st_mode & 07777) != 0)
+    if (::fchmod(copy, status.st_mode & 07777) != 0 && !CannotHoldAttributes(errno))
         return errno;
     const struct timespec times[2] = {status.st_atim, status.st_mtim};
-    if (::futimens(temporary.Get(), times) != 0)
+    if (::futimens(copy, times) != 0 && !CannotHoldAttributes(errno))
         return errno;
-    if (::fsync(temporary.Get()) != 0)
+    if (::fsync(copy) != 0)
         return errno;
-    return temporary.Close();
+    return 0;
+}
+
+// A new file without a name in directory (O_TMPFILE), or -1 where the file
+// system has none or it could not be named later (no /proc).
+int OpenUnnamedFile(const std::string& directory)
+{
+    if (::access(kOwnDescriptors, F_OK) != 0)
+        return -1;
+    return ::open(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+// Fills the unnamed file copy and names it to once it is whole and on the
+// disk, never replacing anything (a link fails where the name is taken).
+// Until then the copy has no name: a failure, a kill or a power loss takes it
+// away with nothing left behind. 0 or the errno.
+int PlaceUnnamedCopy(int source, const struct stat& status, TDescriptor& copy, const std::string& to)
+{
+    if (const int failure = FillCopy(source, status, copy.Get()); failure != 0)
+        return failure;
+    const std::string self = std::string(kOwnDescriptors) + "/" + std::to_string(copy.Get());
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    if (const int failure = copy.Close(); failure != 0) {
+        ::unlink(to.c_str());
+        return failure;
+    }
+    return 0;
+}
+
+// The same through a temporary name in directory, for file systems without
+// unnamed files; a kill or a power loss during the copy leaves that
+// temporary file behind (the source is still whole). 0 or the errno.
+int PlaceNamedCopy(int source, const struct stat& status, const std::string& directory, const std::string& to)
+{
+    std::string temporaryPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+        temporaryPath = TemporaryName(IncludeTrailingPathDelimiter(directory), attempt, ".part");
+        fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    TDescriptor temporary(fd);
+
+    int failure = FillCopy(source, status, temporary.Get());
+    if (failure == 0)
+        failure = temporary.Close();
+    if (failure == 0)
+        failure = RenameNoReplace(temporaryPath, to);
+    if (failure != 0)
+        ::unlink(temporaryPath.c_str());
+    return failure;
 }
 
 // Copies from into the directory of to, puts the copy in place without
@@ -210,25 +270,11 @@ int MoveAcrossFileSystems(const std::string& from, const std::string& to)
         return EINVAL;
 
     const std::string targetDirectory = DirectoryOf(to);
-    std::string temporaryPath;
-    int fd = -1;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-        temporaryPath = TemporaryName(IncludeTrailingPathDelimiter(targetDirectory), attempt, ".part");
-        fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
-    }
-    if (fd < 0)
-        return EEXIST;
-    TDescriptor temporary(fd);
-
-    int failure = FillCopy(source.Get(), status, temporary);
-    if (failure == 0)
-        failure = RenameNoReplace(temporaryPath, to);
-    if (failure != 0) {
-        ::unlink(temporaryPath.c_str());
+    TDescriptor unnamed(OpenUnnamedFile(targetDirectory));
+    int failure = unnamed.Get() >= 0 ? PlaceUnnamedCopy(source.Get(), status, unnamed, to)
+                                     : PlaceNamedCopy(source.Get(), status, targetDirectory, to);
+    if (failure != 0)
         return failure;
-    }
     failure = SyncDirectory(targetDirectory);
     if (failure == 0 && ::unlink(from.c_str()) != 0)
         failure = errno;
@@ -292,8 +338,15 @@ bool ForceDirectories(const std::string& path)
         return false;
     for (size_t end = path.find(kPathDelimiter, 1);; end = path.find(kPathDelimiter, end + 1)) {
         const std::string level = path.substr(0, end);
-        if (!DirectoryExists(level) && ::mkdir(level.c_str(), 0777) != 0 && !(errno == EEXIST && DirectoryExists(level)))
-            return false;
+        // A new level's entry goes to the disk before anything is moved
+        // into it and its source removed; a file system that cannot sync a
+        // directory still has the level.
+        if (!DirectoryExists(level)) {
+            if (::mkdir(level.c_str(), 0777) == 0)
+                SyncDirectory(DirectoryOf(level));
+            else if (!(errno == EEXIST && DirectoryExists(level)))
+                return false;
+        }
         if (end == std::string::npos || end + 1 == path.size())
             return true;
     }
