@@ -38,8 +38,9 @@ bool ForceDirectories(const std::string& path);
 bool RenameFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 // Moves a file, across file systems too, never replacing an existing file;
 // returns once the data is on disk. A copy keeps the permission bits and the
-// modification time where the target file system can hold them. On failure the source stays, no partial target remains,
-// and error holds the system's text.
+// modification time where the target file system can hold them. On failure
+// the source stays, no partial target remains, and error holds the system's
+// text.
 bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 
 // What stands at the path a file is to be renamed or moved to.
