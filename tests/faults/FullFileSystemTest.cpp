@@ -47,8 +47,7 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
         if (!mount)
             GTEST_SKIP() << whyNot;
-        const Bytes tagged = test::TaggedMp3("Artist", "", "", "Title");
-        Bytes song = tagged;
+        Bytes song = test::TaggedMp3("Artist", "", "", "Title");
         song.resize(size, 0x55);
         test::WriteFile(*mount / "song.mp3", song);
         mount->Fill("filler");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,6 +28,8 @@ constexpr int64_t kMiB = 1024 * 1024;
 constexpr int64_t kSourceSize = 256 * kMiB;
 // How much of the copy the target file system holds when the mover is killed.
 constexpr int64_t kCopiedWhenKilled = 16 * kMiB;
+// A mover that neither copies nor ends by then is killed all the same.
+constexpr auto kLongestWait = std::chrono::seconds(60);
 
 int64_t BytesUsed(const std::string& path)
 {
@@ -56,7 +59,8 @@ TEST(InterruptedMove, AKilledCopyLeavesNothingBehind)
         ::_exit(0);
     }
     bool ended = false;
-    while (BytesUsed(mount->Path()) < kCopiedWhenKilled) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (BytesUsed(mount->Path()) < kCopiedWhenKilled && std::chrono::steady_clock::now() < deadline) {
         if (::waitpid(mover, nullptr, WNOHANG) == mover) {
             ended = true;
             break;
@@ -66,9 +70,12 @@ TEST(InterruptedMove, AKilledCopyLeavesNothingBehind)
         ::kill(mover, SIGKILL);
         ::waitpid(mover, nullptr, 0);
     }
-    if (ended || !fs::exists(source))
+    if (ended) {
+        ASSERT_TRUE(fs::exists(*mount / "song.mp3")) << "the move failed before it copied";
         GTEST_SKIP() << "the move ended before it could be killed";
+    }
 
+    ASSERT_TRUE(fs::exists(source)) << "the killed move lost its source";
     EXPECT_EQ(static_cast<int64_t>(fs::file_size(source)), kSourceSize);
     Bytes kept(head.size());
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
