@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -79,13 +80,18 @@ void TID3v2Tag::SetExists(bool value)
 
 std::string TID3v2Tag::GetFrameText(const std::string& id) const
 {
-    std::string text;
-    for (int i = 0; i < Frames.Count(); ++i) {
-        const auto* frame = dynamic_cast<const TTextFrame*>(&Frames.Items(i));
-        if (frame != nullptr && frame->GetFrameID() == id)
-            text = frame->Text;
+    // From the last frame back, so the first match is the answer; the
+    // identifier is compared in place, as this runs eight times per file.
+    for (int i = Frames.Count() - 1; i >= 0; --i) {
+        const TID3Frame& item = Frames.Items(i);
+        const auto idEnd = std::find(item.ID.begin(), item.ID.end(), uint8_t{0});
+        const auto idLength = static_cast<size_t>(idEnd - item.ID.begin());
+        if (idLength != id.size() || std::memcmp(item.ID.data(), id.data(), idLength) != 0)
+            continue;
+        if (const auto* frame = dynamic_cast<const TTextFrame*>(&item))
+            return frame->Text;
     }
-    return text;
+    return {};
 }
 
 } // namespace sonvira
