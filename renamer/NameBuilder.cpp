@@ -123,11 +123,31 @@ void CleanDirectoryInPlace(std::string& text)
     RemoveDotLevels(text);
 }
 
+// What cleaning a file-name part does with each byte: 0 drops it (codes
+// outside the kept range and kRemovedFromName), any other value is written
+// in its place (the delimiters become "-").
+constexpr std::array<char, 256> kFileNameBytes = [] {
+    std::array<char, 256> table{};
+    for (size_t code = kFirstKept; code <= kLastKept; ++code)
+        table[code] = static_cast<char>(code);
+    table[static_cast<size_t>('\\')] = '-';
+    table[static_cast<size_t>('/')] = '-';
+    for (const char c : kRemovedFromName)
+        table[static_cast<unsigned char>(c)] = 0;
+    return table;
+}();
+
 void CleanFileNameInPlace(std::string& text)
 {
-    RemoveIf(text, IsOutsideKeptCodes);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\\' || c == '/'; }, '-');
-    RemoveIf(text, [](char c) { return kRemovedFromName.find(c) != std::string_view::npos; });
+    // The removals and replacements in one pass over a table, as this runs
+    // for every file.
+    size_t out = 0;
+    for (const char c : text) {
+        const char kept = kFileNameBytes[static_cast<unsigned char>(c)];
+        if (kept != 0)
+            text[out++] = kept;
+    }
+    text.resize(out);
     CollapsePairs(text, ' ');
 }
 
