@@ -8,19 +8,25 @@ std::string JsonString(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() + 2);
     out += '"';
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    // Runs of bytes that stand as themselves are copied whole.
+    size_t runStart = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool plain = byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+        if (plain)
+            continue;
+        out.append(bytes.substr(runStart, i - runStart));
+        runStart = i + 1;
         if (byte == '"' || byte == '\\') {
             out += '\\';
-            out += c;
-        } else if (byte >= 0x20 && byte <= 0x7E) {
-            out += c;
+            out += bytes[i];
         } else {
             out += "\\u00";
             out += kHex[byte >> 4];
             out += kHex[byte & 0x0F];
         }
     }
+    out.append(bytes.substr(runStart));
     out += '"';
     return out;
 }
