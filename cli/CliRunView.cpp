@@ -87,7 +87,22 @@ bool TCliRunView::StopProcessing()
     return stopTicked_;
 }
 
-void TCliRunView::ProcessMessages() { CheckInterrupt(); }
+void TCliRunView::ProcessMessages()
+{
+    // Rows that wait in the stream's buffer go out now, so that they stream
+    // to a pipe as the run goes on.
+    out_.flush();
+    CheckInterrupt();
+}
+
+void TCliRunView::FlushRow()
+{
+    // Before the progress line is drawn again, the row must be out on the
+    // terminal. Elsewhere rows leave in batches: a write per row would cost
+    // more than the rest of the run on a pipe.
+    if (settings_.Progress)
+        out_.flush();
+}
 
 void TCliRunView::CheckInterrupt()
 {
@@ -122,7 +137,7 @@ void TCliRunView::RowWritten(int row, RowKind kind)
         out_ << "{\"Row\":" << row << ",\"Kind\":\"" << KindName(kind) << "\",\"OrigLoc\":" << JsonString(cells_[0])
              << ",\"OrigName\":" << JsonString(cells_[1]) << ",\"NewLoc\":" << JsonString(cells_[2])
              << ",\"NewName\":" << JsonString(cells_[3]) << "}\n";
-        out_.flush();
+        FlushRow();
         ShowProgress();
     } else {
         WriteTableLine(cells_);
@@ -146,7 +161,7 @@ void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)
         line += cell;
     }
     out_ << line << '\n';
-    out_.flush();
+    FlushRow();
     ShowProgress();
 }
 

@@ -74,6 +74,7 @@ private:
     void WriteTableLine(const std::array<std::string, kColumns>& cells);
     void ShowProgress();
     void ClearProgress();
+    void FlushRow();
 
     RunSettings settings_;
     std::ostream& out_;
