@@ -36,11 +36,12 @@ using nlohmann::json;
 
 constexpr const char* kUsage =
     "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows N] [--grid-runs R]\n"
-    "                         [--no-window] [--corpus DIR] [--json FILE]\n"
+    "                         [--no-window] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
     "test mode, and the window's run; then N rows (default 100000) in the window's\n"
-    "results table. Writes the figures to FILE (default bench.json).\n";
+    "results table. Writes the figures to FILE (default bench.json). PROGRAM, when\n"
+    "given, stands in for the sonvira-cli of this build.\n";
 
 struct Options {
     CorpusOptions Corpus;
@@ -50,6 +51,7 @@ struct Options {
     bool Window = SONVIRA_BENCH_HAS_WINDOW;
     std::string CorpusDir = "corpus";
     std::string JsonPath = "bench.json";
+    std::string CliPath = SONVIRA_CLI_PATH;
 };
 
 // One finished child process.
@@ -261,7 +263,7 @@ private:
 
     ChildRun Cli()
     {
-        return RunChild({SONVIRA_CLI_PATH, "run", "--format", "json", options_.CorpusDir}, {}, true);
+        return RunChild({options_.CliPath, "run", "--format", "json", options_.CorpusDir}, {}, true);
     }
 
     std::vector<std::string> WindowEnv() const { return {"QT_QPA_PLATFORM=offscreen"}; }
@@ -357,6 +359,8 @@ std::optional<Options> ParseArguments(int argc, char** argv)
             options.CorpusDir = value;
         else if (arg == "--json")
             options.JsonPath = value;
+        else if (arg == "--cli")
+            options.CliPath = value;
         else
             return std::nullopt;
     }
