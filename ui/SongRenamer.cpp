@@ -400,6 +400,7 @@ void TtMainForm::Button1Click()
         ShowError(error.what());
     }
     running_ = false;
+    ApplyPendingTopRow();
     RenameGrid->setUpdatesEnabled(true);
     lastTableRepaint_.invalidate();
 }
@@ -481,7 +482,22 @@ int TtMainForm::VisibleRowCount()
 
 void TtMainForm::SetTopRow(int row)
 {
+    // During a run the table scrolls only when it is let paint: a scroll
+    // after rows were added makes the view work out every row's position
+    // again, so a scroll per row would cost time growing with the rows.
+    if (running_) {
+        pendingTopRow_ = row;
+        return;
+    }
     RenameGrid->SetTopRow(row);
+}
+
+void TtMainForm::ApplyPendingTopRow()
+{
+    if (pendingTopRow_ < 0)
+        return;
+    RenameGrid->SetTopRow(pendingTopRow_);
+    pendingTopRow_ = -1;
 }
 
 void TtMainForm::SetStatusText(const std::string& text)
@@ -507,8 +523,10 @@ void TtMainForm::ProcessMessages()
     if (running_) {
         const bool repaint = !lastTableRepaint_.isValid() || lastTableRepaint_.hasExpired(kTableRepaintMs);
         RenameGrid->setUpdatesEnabled(repaint);
-        if (repaint)
+        if (repaint) {
             lastTableRepaint_.start();
+            ApplyPendingTopRow();
+        }
     }
     QCoreApplication::processEvents();
 }

@@ -104,6 +104,7 @@ private:
     void ShowInputs(const TStoredInputs& inputs);
     // Runs the picker for field; true when a directory was chosen.
     bool BrowseInto(QLineEdit* field);
+    void ApplyPendingTopRow();
 
     std::vector<std::string> arguments_;
     std::unique_ptr<ISettingsStore> settings_;
@@ -115,6 +116,9 @@ private:
     // paint during the run.
     bool running_ = false;
     QElapsedTimer lastTableRepaint_;
+    // The top row the run last asked for, kept until the table is next let
+    // paint; -1 for none.
+    int pendingTopRow_ = -1;
     TRenameRun run_;
 };
 
