@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -327,7 +328,51 @@ private:
     CorpusSummary summary_;
 };
 
-constexpr std::string_view kStampVersion = "sonvira-corpus-1";
+constexpr std::string_view kStampVersion = "sonvira-corpus-2";
+constexpr int kEmptySongsPerDirectory = 1000;
+
+CorpusSummary WriteEmptySongs(const std::string& root, int count)
+{
+    CorpusSummary summary;
+    MakeDirectory(root);
+    std::string directory;
+    for (int i = 0; i < count; ++i) {
+        if (i % kEmptySongsPerDirectory == 0) {
+            directory = root + "/d" + std::to_string(i / kEmptySongsPerDirectory);
+            MakeDirectory(directory);
+            ++summary.Directories;
+        }
+        WriteSparse(directory + "/" + std::to_string(i) + ".mp3", {}, {}, 0);
+        ++summary.Mp3Files;
+    }
+    return summary;
+}
+
+// The tree at root as the stamp beside it records, or a new one from
+// generate when the stamp is missing or names other options.
+template <typename Generate>
+CorpusSummary EnsureTree(const std::string& root, const std::string& options, Generate generate)
+{
+    const std::string stampPath = root + ".stamp";
+    {
+        std::ifstream stamp(stampPath);
+        std::string version, stampedOptions;
+        CorpusSummary summary;
+        if (stamp >> version >> std::quoted(stampedOptions) >> summary.Mp3Files >> summary.OtherFiles >>
+                summary.Directories >> summary.ApparentBytes &&
+            version == kStampVersion && stampedOptions == options && std::filesystem::is_directory(root))
+            return summary;
+    }
+    std::filesystem::remove(stampPath);
+    std::filesystem::remove_all(root);
+    const CorpusSummary summary = generate();
+    std::ofstream stamp(stampPath, std::ios::trunc);
+    stamp << kStampVersion << ' ' << std::quoted(options) << ' ' << summary.Mp3Files << ' ' << summary.OtherFiles
+          << ' ' << summary.Directories << ' ' << summary.ApparentBytes << '\n';
+    if (!stamp)
+        throw std::runtime_error("cannot write " + stampPath);
+    return summary;
+}
 
 } // namespace
 
@@ -338,28 +383,13 @@ CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& optio
 
 CorpusSummary EnsureCorpus(const std::string& root, const CorpusOptions& options)
 {
-    const std::string stampPath = root + ".stamp";
-    {
-        std::ifstream stamp(stampPath);
-        std::string version;
-        int files = 0;
-        uint64_t seed = 0;
-        CorpusSummary summary;
-        if (stamp >> version >> files >> seed >> summary.Mp3Files >> summary.OtherFiles >> summary.Directories >>
-                summary.ApparentBytes &&
-            version == kStampVersion && files == options.Mp3Files && seed == options.Seed &&
-            std::filesystem::is_directory(root))
-            return summary;
-    }
-    std::filesystem::remove(stampPath);
-    std::filesystem::remove_all(root);
-    const CorpusSummary summary = GenerateCorpus(root, options);
-    std::ofstream stamp(stampPath, std::ios::trunc);
-    stamp << kStampVersion << ' ' << options.Mp3Files << ' ' << options.Seed << ' ' << summary.Mp3Files << ' '
-          << summary.OtherFiles << ' ' << summary.Directories << ' ' << summary.ApparentBytes << '\n';
-    if (!stamp)
-        throw std::runtime_error("cannot write " + stampPath);
-    return summary;
+    return EnsureTree(root, "songs " + std::to_string(options.Mp3Files) + " seed " + std::to_string(options.Seed),
+                      [&] { return GenerateCorpus(root, options); });
+}
+
+CorpusSummary EnsureEmptySongs(const std::string& root, int count)
+{
+    return EnsureTree(root, "empty " + std::to_string(count), [&] { return WriteEmptySongs(root, count); });
 }
 
 } // namespace sonvira::bench

@@ -28,4 +28,10 @@ CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& optio
 // the same options (recorded in root + ".stamp"); a stale one is replaced.
 CorpusSummary EnsureCorpus(const std::string& root, const CorpusOptions& options);
 
+// Generates count empty ".mp3" files below root, a thousand to a directory,
+// unless root already holds them (recorded as above). Each gets a row, "No
+// Tag Information", for almost no work: a run over them measures the
+// results table.
+CorpusSummary EnsureEmptySongs(const std::string& root, int count);
+
 } // namespace sonvira::bench

@@ -35,13 +35,13 @@ using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
 constexpr const char* kUsage =
-    "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows N] [--grid-runs R]\n"
+    "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows M] [--grid-runs G]\n"
     "                         [--no-window] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
-    "test mode, and the window's run; then N rows (default 100000) in the window's\n"
-    "results table. Writes the figures to FILE (default bench.json). PROGRAM, when\n"
-    "given, stands in for the sonvira-cli of this build.\n";
+    "test mode, and the window's run. Then G times (default 3) a run over M empty\n"
+    "songs (default 100000, in DIR-rows) for the window's results table. Writes the\n"
+    "figures to FILE (default bench.json). PROGRAM stands in for this build's sonvira-cli.\n";
 
 struct Options {
     CorpusOptions Corpus;
@@ -231,12 +231,20 @@ public:
                 windowOverCli.push_back(windowSeconds / cliSeconds);
         }
 
+        // The results table with many rows: a run over empty songs, each
+        // giving a row for almost no work; the command line's time over the
+        // same tree shows what the rest of the run costs.
         json grid = json::array();
-        if (options_.Window) {
+        if (options_.Window && options_.GridRuns > 0) {
+            const std::string rowsTree = options_.CorpusDir + "-rows";
+            Expect("empty songs", EnsureEmptySongs(rowsTree, options_.GridRows).Mp3Files, options_.GridRows);
             for (int i = 0; i < options_.GridRuns; ++i) {
-                const ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, "--grid", std::to_string(options_.GridRows)},
-                                                WindowEnv(), false);
+                const ChildRun cliChild =
+                    RunChild({options_.CliPath, "run", "--format", "json", rowsTree}, {}, true);
+                const ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, "--grid", rowsTree}, WindowEnv(), false);
                 json figures = json::parse(child.LastLine);
+                Expect("grid rows", figures.at("Rows").get<int64_t>(), options_.GridRows);
+                figures["CliSeconds"] = cliChild.WallSeconds;
                 figures["ProcessPeakRssKiB"] = child.PeakRssKiB;
                 grid.push_back(figures);
             }
@@ -299,10 +307,12 @@ private:
         if (!windowOverCli.empty())
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
         for (const auto& figures : grid) {
-            std::printf("grid: %d rows appended in %.3f s, %d scroll steps in %.3f s, %d resizes in %.3f s\n",
+            std::printf("grid: %d rows appended by a run in %.3f s (the cli's run: %.3f s), %d scroll steps in "
+                        "%.3f s, %d resizes in %.3f s, peak RSS %.1f MiB\n",
                         figures.at("Rows").get<int>(), figures.at("AppendSeconds").get<double>(),
-                        figures.at("ScrollSteps").get<int>(), figures.at("ScrollSeconds").get<double>(),
-                        figures.at("Resizes").get<int>(), figures.at("ResizeSeconds").get<double>());
+                        figures.at("CliSeconds").get<double>(), figures.at("ScrollSteps").get<int>(),
+                        figures.at("ScrollSeconds").get<double>(), figures.at("Resizes").get<int>(),
+                        figures.at("ResizeSeconds").get<double>(), figures.at("ProcessPeakRssKiB").get<long>() / 1024.0);
         }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 

@@ -3,12 +3,12 @@
 //
 //   sonvira-bench-window DIRECTORY  a test-mode run over DIRECTORY through
 //                                   Button1Click of the real window
-//   sonvira-bench-window --grid N   N rows appended to the results table
-//                                   through the run's row operations, then
-//                                   the table scrolled and the window resized
+//   sonvira-bench-window --grid DIRECTORY
+//                                   the same over a tree of empty songs, one
+//                                   row each, then the full table scrolled
+//                                   and the window resized
 //
 // Prints what it measured as one JSON object.
-#include "renamer/RenameRun.h"
 #include "ui/SongRenamer.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 
@@ -29,7 +28,6 @@ namespace {
 
 constexpr int kScrollSteps = 1000;
 constexpr int kResizes = 50;
-constexpr int kRowsPerEventBreak = 11; // as often as the run lets events be handled
 constexpr QSize kSmallWindow{800, 600};
 constexpr QSize kLargeWindow{1280, 960};
 
@@ -79,49 +77,40 @@ private:
     TtMainForm form_;
 };
 
-int RunOnce(const char* directory)
+// A test-mode run over directory through the window's own button.
+double RunOver(TtMainForm& form, const char* directory)
 {
-    BenchWindow window;
-    TtMainForm& form = window.Form();
     form.edDirectory->setText(QString::fromLocal8Bit(directory));
     form.edFilter->setText("*.*");
     form.cbRenameMethod->setCurrentIndex(0);
     form.CheckBox1->setChecked(false);
     form.CheckBox2->setChecked(true);
     QApplication::processEvents();
-
-    const long rssBefore = PeakRssKiB();
     const auto start = Clock::now();
     form.Button1Click();
-    const double seconds = SecondsSince(start);
+    return SecondsSince(start);
+}
 
+int RunOnce(const char* directory)
+{
+    BenchWindow window;
+    TtMainForm& form = window.Form();
+    const long rssBefore = PeakRssKiB();
+    const double seconds = RunOver(form, directory);
     std::printf("{\"RunSeconds\":%.6f,\"Rows\":%d,\"PeakRssBeforeRunKiB\":%ld,\"PeakRssKiB\":%ld}\n", seconds,
                 form.RenameGrid->Model().RowCount() - 1, rssBefore, PeakRssKiB());
     return 0;
 }
 
-int GridOnce(int rows)
+// The rows come from a run over a tree of empty songs, so they are appended
+// exactly as a run appends them; then the full table is scrolled and the
+// window resized.
+int GridOnce(const char* directory)
 {
     BenchWindow window;
     TtMainForm& form = window.Form();
-    TRenameRun run(form);
-
-    // The table as a run starts it, then one row after another as the run
-    // writes them, with events handled as often as the run handles them.
-    const auto appendStart = Clock::now();
-    form.SetRowCount(0);
-    form.SetColCount(4);
-    form.SetRowCount(2);
-    form.SetFixedRows(1);
-    const std::string directory = "/music/Some Artist/Some Album/";
-    for (int row = 1; row <= rows; ++row) {
-        const std::string name = std::to_string(row) + " - Some Title.mp3";
-        run.AddResultRow(RowKind::Built, directory, name, "", "Some Artist - Some Album - T001 - Some Title");
-        if (row % kRowsPerEventBreak == 0)
-            form.ProcessMessages();
-    }
-    QApplication::processEvents();
-    const double appendSeconds = SecondsSince(appendStart);
+    const double appendSeconds = RunOver(form, directory);
+    const int rows = form.RenameGrid->Model().RowCount() - 1;
 
     // Jumps across the whole table, each painted before the next.
     const auto scrollStart = Clock::now();
@@ -141,8 +130,7 @@ int GridOnce(int rows)
 
     std::printf("{\"Rows\":%d,\"AppendSeconds\":%.6f,\"ScrollSteps\":%d,\"ScrollSeconds\":%.6f,"
                 "\"Resizes\":%d,\"ResizeSeconds\":%.6f,\"PeakRssKiB\":%ld}\n",
-                form.RenameGrid->Model().RowCount() - 1, appendSeconds, kScrollSteps, scrollSeconds, kResizes,
-                resizeSeconds, PeakRssKiB());
+                rows, appendSeconds, kScrollSteps, scrollSeconds, kResizes, resizeSeconds, PeakRssKiB());
     return 0;
 }
 
@@ -155,9 +143,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--grid")
-        return sonvira::GridOnce(std::atoi(argv[2]));
+        return sonvira::GridOnce(argv[2]);
     if (argc == 2)
         return sonvira::RunOnce(argv[1]);
-    std::fputs("Usage: sonvira-bench-window DIRECTORY | --grid ROWS\n", stderr);
+    std::fputs("Usage: sonvira-bench-window [--grid] DIRECTORY\n", stderr);
     return 2;
 }
