@@ -400,7 +400,7 @@ void TtMainForm::Button1Click()
         ShowError(error.what());
     }
     running_ = false;
-    ApplyPendingTopRow();
+    ShowPendingChanges();
     RenameGrid->setUpdatesEnabled(true);
     lastTableRepaint_.invalidate();
 }
@@ -492,22 +492,33 @@ void TtMainForm::SetTopRow(int row)
     RenameGrid->SetTopRow(row);
 }
 
-void TtMainForm::ApplyPendingTopRow()
+void TtMainForm::ShowPendingChanges()
 {
-    if (pendingTopRow_ < 0)
-        return;
-    RenameGrid->SetTopRow(pendingTopRow_);
-    pendingTopRow_ = -1;
+    if (pendingStatus_) {
+        statusPanel_->setText(*pendingStatus_);
+        pendingStatus_.reset();
+    }
+    if (pendingTopRow_ >= 0) {
+        RenameGrid->SetTopRow(pendingTopRow_);
+        pendingTopRow_ = -1;
+    }
 }
 
 void TtMainForm::SetStatusText(const std::string& text)
 {
+    // During a run a new text reaches the screen when the table is let
+    // paint: each one makes the status bar lay itself out and paint again,
+    // which for a tree of small directories costs more than their files.
+    if (running_) {
+        pendingStatus_ = DisplayText(text);
+        return;
+    }
     statusPanel_->setText(DisplayText(text));
 }
 
 QString TtMainForm::StatusText() const
 {
-    return statusPanel_->text();
+    return pendingStatus_ ? *pendingStatus_ : statusPanel_->text();
 }
 
 void TtMainForm::ShowError(const std::string& message)
@@ -525,7 +536,7 @@ void TtMainForm::ProcessMessages()
         RenameGrid->setUpdatesEnabled(repaint);
         if (repaint) {
             lastTableRepaint_.start();
-            ApplyPendingTopRow();
+            ShowPendingChanges();
         }
     }
     QCoreApplication::processEvents();

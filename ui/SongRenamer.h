@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ public:
     QCheckBox* CheckBox3;
     QStatusBar* sbPanel;
 
-    // The text of the status bar's panel.
+    // The text of the status bar's panel; during a run, the text it shows
+    // once the window is next let paint.
     QString StatusText() const;
 
 protected:
@@ -104,7 +106,8 @@ private:
     void ShowInputs(const TStoredInputs& inputs);
     // Runs the picker for field; true when a directory was chosen.
     bool BrowseInto(QLineEdit* field);
-    void ApplyPendingTopRow();
+    // Shows what the run changed since the window was last let paint.
+    void ShowPendingChanges();
 
     std::vector<std::string> arguments_;
     std::unique_ptr<ISettingsStore> settings_;
@@ -116,8 +119,9 @@ private:
     // paint during the run.
     bool running_ = false;
     QElapsedTimer lastTableRepaint_;
-    // The top row the run last asked for, kept until the table is next let
-    // paint; -1 for none.
+    // What the run last asked for, kept until the window is next let paint:
+    // the status text and the top row (-1 for none).
+    std::optional<QString> pendingStatus_;
     int pendingTopRow_ = -1;
     TRenameRun run_;
 };
