@@ -134,17 +134,30 @@ void TCliRunView::RowWritten(int row, RowKind kind)
         anyRowFailed_ = true;
     if (settings_.Format == RowFormat::Json) {
         ClearProgress();
-        out_ << "{\"Row\":" << row << ",\"Kind\":\"" << KindName(kind) << "\",\"OrigLoc\":" << JsonString(cells_[0])
-             << ",\"OrigName\":" << JsonString(cells_[1]) << ",\"NewLoc\":" << JsonString(cells_[2])
-             << ",\"NewName\":" << JsonString(cells_[3]) << "}\n";
+        // Built in one reused buffer and written at once: a row per file.
+        line_ = "{\"Row\":";
+        line_ += std::to_string(row);
+        line_ += ",\"Kind\":\"";
+        line_ += KindName(kind);
+        line_ += "\",\"OrigLoc\":";
+        AppendJsonString(line_, cells_[0]);
+        line_ += ",\"OrigName\":";
+        AppendJsonString(line_, cells_[1]);
+        line_ += ",\"NewLoc\":";
+        AppendJsonString(line_, cells_[2]);
+        line_ += ",\"NewName\":";
+        AppendJsonString(line_, cells_[3]);
+        line_ += "}\n";
+        out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
         FlushRow();
         ShowProgress();
     } else {
         WriteTableLine(cells_);
     }
     // The next row starts empty: a cell the run leaves unwritten ("New Loc" of
-    // a no-name row) shows empty.
-    cells_ = {};
+    // a no-name row) shows empty. The cells keep their room for the next row.
+    for (auto& cell : cells_)
+        cell.clear();
 }
 
 void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)

@@ -82,6 +82,7 @@ private:
     TInterruptWatch& interrupt_;
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
+    std::string line_; // the JSON row being built
     std::array<size_t, kColumns> widths_;
     std::string status_;
     bool progressShown_ = false;

@@ -4,9 +4,15 @@ namespace sonvira::cli {
 
 std::string JsonString(std::string_view bytes)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    out.reserve(bytes.size() + 2);
+    AppendJsonString(out, bytes);
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.reserve(out.size() + bytes.size() + 2);
     out += '"';
     // Runs of bytes that stand as themselves are copied whole.
     size_t runStart = 0;
@@ -28,7 +34,6 @@ std::string JsonString(std::string_view bytes)
     }
     out.append(bytes.substr(runStart));
     out += '"';
-    return out;
 }
 
 } // namespace sonvira::cli
