@@ -6,7 +6,7 @@ GENERATOR := -G Ninja
 CMAKE_FLAGS ?=
 DIR ?=
 
-.PHONY: all deps build run test test-main test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-main test-sanitize test-fuzz bench fuzz clean
 
 all: build
 
@@ -23,8 +23,8 @@ run: build
 	@scripts/run-window.sh $(BUILD_DIR) "$(DIR)"
 
 # Every test: the g++ build, then the whole suite again built by clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps test-main test-sanitize
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a while.
+test: deps test-main test-sanitize test-fuzz
 
 test-main: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
@@ -60,10 +60,9 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target fuzz_all
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(or $(FUZZ_SECONDS),60)
 
-.PHONY: test-fuzz
 test-fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target fuzz_all
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(or $(FUZZ_SECONDS),$(if $(CI),60,10))
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)

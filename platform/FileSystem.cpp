@@ -105,7 +105,9 @@ int RenameNoReplace(const std::string& from, const std::string& to)
             return errno;
         return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     }
-    if (::unlink(from.c_str()) != 0) {
+    // A source name that vanished meanwhile leaves the file under its new
+    // name alone: removing that one too would lose it.
+    if (::unlink(from.c_str()) != 0 && errno != ENOENT) {
         const int unlinkFailure = errno;
         ::unlink(to.c_str());
         return unlinkFailure;
@@ -276,7 +278,9 @@ int MoveAcrossFileSystems(const std::string& from, const std::string& to)
     if (failure != 0)
         return failure;
     failure = SyncDirectory(targetDirectory);
-    if (failure == 0 && ::unlink(from.c_str()) != 0)
+    // A source that another program removed meanwhile is no failure: the copy
+    // is then the only one left and must stay.
+    if (failure == 0 && ::unlink(from.c_str()) != 0 && errno != ENOENT)
         failure = errno;
     if (failure != 0)
         ::unlink(to.c_str());
