@@ -245,6 +245,7 @@ public:
                 json figures = json::parse(child.LastLine);
                 Expect("grid rows", figures.at("Rows").get<int64_t>(), options_.GridRows);
                 figures["CliSeconds"] = cliChild.WallSeconds;
+                figures["CliPeakRssKiB"] = cliChild.PeakRssKiB;
                 figures["ProcessPeakRssKiB"] = child.PeakRssKiB;
                 grid.push_back(figures);
             }
@@ -308,11 +309,12 @@ private:
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
         for (const auto& figures : grid) {
             std::printf("grid: %d rows appended by a run in %.3f s (the cli's run: %.3f s), %d scroll steps in "
-                        "%.3f s, %d resizes in %.3f s, peak RSS %.1f MiB\n",
+                        "%.3f s, %d resizes in %.3f s; peak RSS %.1f MiB (the cli's: %.1f MiB)\n",
                         figures.at("Rows").get<int>(), figures.at("AppendSeconds").get<double>(),
                         figures.at("CliSeconds").get<double>(), figures.at("ScrollSteps").get<int>(),
                         figures.at("ScrollSeconds").get<double>(), figures.at("Resizes").get<int>(),
-                        figures.at("ResizeSeconds").get<double>(), figures.at("ProcessPeakRssKiB").get<long>() / 1024.0);
+                        figures.at("ResizeSeconds").get<double>(), figures.at("ProcessPeakRssKiB").get<long>() / 1024.0,
+                        figures.at("CliPeakRssKiB").get<long>() / 1024.0);
         }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 
