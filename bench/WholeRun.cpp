@@ -192,10 +192,10 @@ public:
         std::fflush(stdout);
 
         // Warm the page cache and check that each contender sees every file.
-        Expect("floor", Floor().second, files_);
-        Expect("cli rows", Cli().OutputLines, files_);
+        Expect("floor", Report(Floor()).at("Files").get<int64_t>(), files_);
+        Expect("cli rows", Cli(options_.CorpusDir).OutputLines, files_);
         if (options_.Window)
-            Expect("window rows", Window().second, files_);
+            Expect("window rows", Report(Window({options_.CorpusDir})).at("Rows").get<int64_t>(), files_);
 
         Series floor("floor"), cli("cli"), window("window");
         std::vector<double> cliOverFloor, windowOverCli;
@@ -206,21 +206,24 @@ public:
             for (int slot = 0; slot < 3; ++slot) {
                 switch ((round + slot) % 3) {
                 case 0: {
-                    const auto [child, _] = Floor();
+                    const ChildRun child = Floor();
                     floorSeconds = child.WallSeconds;
                     floor.Add(floorSeconds, child);
                     break;
                 }
                 case 1: {
-                    const ChildRun child = Cli();
+                    const ChildRun child = Cli(options_.CorpusDir);
                     cliSeconds = child.WallSeconds;
                     cli.Add(cliSeconds, child);
                     break;
                 }
                 default:
                     if (options_.Window) {
-                        const auto [child, rows] = Window();
-                        windowSeconds = windowRunSeconds_;
+                        // The window's figure is the time of Button1Click
+                        // inside the child, not the start of Qt and the
+                        // creation of the window.
+                        const ChildRun child = Window({options_.CorpusDir});
+                        windowSeconds = Report(child).at("RunSeconds").get<double>();
                         window.Add(windowSeconds, child);
                     }
                     break;
@@ -239,10 +242,9 @@ public:
             const std::string rowsTree = options_.CorpusDir + "-rows";
             Expect("empty songs", EnsureEmptySongs(rowsTree, options_.GridRows).Mp3Files, options_.GridRows);
             for (int i = 0; i < options_.GridRuns; ++i) {
-                const ChildRun cliChild =
-                    RunChild({options_.CliPath, "run", "--format", "json", rowsTree}, {}, true);
-                const ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, "--grid", rowsTree}, WindowEnv(), false);
-                json figures = json::parse(child.LastLine);
+                const ChildRun cliChild = Cli(rowsTree);
+                const ChildRun child = Window({"--grid", rowsTree});
+                json figures = Report(child);
                 Expect("grid rows", figures.at("Rows").get<int64_t>(), options_.GridRows);
                 figures["CliSeconds"] = cliChild.WallSeconds;
                 figures["CliPeakRssKiB"] = cliChild.PeakRssKiB;
@@ -252,7 +254,7 @@ public:
         }
         const std::string loadAtEnd = LoadAverage();
 
-        Report(floor, cli, window, cliOverFloor, windowOverCli, grid, loadAtStart, loadAtEnd);
+        Print(floor, cli, window, cliOverFloor, windowOverCli, grid, loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -264,32 +266,28 @@ private:
                                      std::to_string(expected) + " MP3 files");
     }
 
-    std::pair<ChildRun, int64_t> Floor()
+    // What a bench child printed: one JSON object on its last line.
+    static json Report(const ChildRun& child) { return json::parse(child.LastLine); }
+
+    ChildRun Floor() const { return RunChild({SONVIRA_BENCH_FLOOR_PATH, options_.CorpusDir}, {}, false); }
+
+    // A test-mode run of the command line, its rows drained from the pipe.
+    ChildRun Cli(const std::string& tree) const
     {
-        ChildRun child = RunChild({SONVIRA_BENCH_FLOOR_PATH, options_.CorpusDir}, {}, false);
-        return {child, json::parse(child.LastLine).at("Files").get<int64_t>()};
+        return RunChild({options_.CliPath, "run", "--format", "json", tree}, {}, true);
     }
 
-    ChildRun Cli()
+    // The window's run over tree, or with "--grid" its run over the empty
+    // songs followed by scrolling and resizing.
+    ChildRun Window(std::vector<std::string> args) const
     {
-        return RunChild({options_.CliPath, "run", "--format", "json", options_.CorpusDir}, {}, true);
+        args.insert(args.begin(), SONVIRA_BENCH_WINDOW_PATH);
+        return RunChild(args, {"QT_QPA_PLATFORM=offscreen"}, false);
     }
 
-    std::vector<std::string> WindowEnv() const { return {"QT_QPA_PLATFORM=offscreen"}; }
-
-    // The window's figure is the time of Button1Click inside the child, not
-    // the start of Qt and the creation of the window.
-    std::pair<ChildRun, int64_t> Window()
-    {
-        ChildRun child = RunChild({SONVIRA_BENCH_WINDOW_PATH, options_.CorpusDir}, WindowEnv(), false);
-        const json figures = json::parse(child.LastLine);
-        windowRunSeconds_ = figures.at("RunSeconds").get<double>();
-        return {child, figures.at("Rows").get<int64_t>()};
-    }
-
-    void Report(const Series& floor, const Series& cli, const Series& window, const std::vector<double>& cliOverFloor,
-                const std::vector<double>& windowOverCli, const json& grid, const std::string& loadAtStart,
-                const std::string& loadAtEnd) const
+    void Print(const Series& floor, const Series& cli, const Series& window, const std::vector<double>& cliOverFloor,
+               const std::vector<double>& windowOverCli, const json& grid, const std::string& loadAtStart,
+               const std::string& loadAtEnd) const
     {
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
@@ -342,7 +340,6 @@ private:
 
     Options options_;
     int files_ = 0;
-    double windowRunSeconds_ = 0;
 };
 
 std::optional<Options> ParseArguments(int argc, char** argv)
