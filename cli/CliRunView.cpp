@@ -3,6 +3,7 @@
 #include "cli/JsonText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <ostream>
 #include <sys/ioctl.h>
@@ -18,6 +19,9 @@ namespace {
 // cut; it pushes the rest of its line along.
 constexpr std::array<size_t, 4> kMinimumWidths{32, 24, 16, 0};
 constexpr std::string_view kColumnGap = "  ";
+
+// How long Ctrl-C may wait before the run notices it, at most.
+constexpr std::chrono::milliseconds kInterruptPollInterval{5};
 
 constexpr std::string_view kClearLine = "\r\x1b[K";
 constexpr size_t kDefaultTerminalWidth = 80;
@@ -81,9 +85,14 @@ TCliRunView::TCliRunView(const RunSettings& settings, std::ostream& out, std::os
 
 bool TCliRunView::StopProcessing()
 {
-    // Looked at before every entry, not only when events are handled: a tree
-    // of small directories may never reach an eleventh entry.
-    CheckInterrupt();
+    // Looked at before every entry, not only when events are handled (a tree
+    // of small directories may never reach an eleventh entry), but at most
+    // once per kInterruptPollInterval: a look is a system call.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastInterruptPoll_ >= kInterruptPollInterval) {
+        lastInterruptPoll_ = now;
+        CheckInterrupt();
+    }
     return stopTicked_;
 }
 

@@ -4,6 +4,7 @@
 #include "renamer/RenameRun.h"
 
 #include <array>
+#include <chrono>
 #include <iosfwd>
 #include <string>
 
@@ -87,6 +88,7 @@ private:
     std::string status_;
     bool progressShown_ = false;
     bool stopTicked_ = false;
+    std::chrono::steady_clock::time_point lastInterruptPoll_{};
     bool interrupted_ = false;
     bool directoryMissing_ = false;
     bool anyRowFailed_ = false;
