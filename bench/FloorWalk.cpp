@@ -115,11 +115,12 @@ private:
     }
 
     // The trailer, unless the buffer already holds it.
-    void ReadAt(int64_t offset, int64_t n)
+    void ReadTrailer()
     {
-        if (offset < 0 || offset + n > size_ || offset + n <= have_)
+        const int64_t offset = size_ - kTrailerSize;
+        if (offset < 0 || size_ <= have_)
             return;
-        const ssize_t got = ::pread(fd_, scratch_.data(), static_cast<size_t>(n), offset);
+        const ssize_t got = ::pread(fd_, scratch_.data(), scratch_.size(), offset);
         ++counts_.Reads;
         if (got > 0)
             counts_.BytesRead += got;
@@ -139,7 +140,7 @@ private:
             const int64_t tagEnd = TagEnd();
             Need(tagEnd + kSearchAhead);
             FindFirstFrame(tagEnd);
-            ReadAt(size_ - kTrailerSize, kTrailerSize);
+            ReadTrailer();
         }
         ::close(fd_);
     }
@@ -157,8 +158,11 @@ private:
     {
         const int64_t limit = std::min(size_, tagEnd + kScanLimit);
         for (int64_t at = tagEnd; at + kHeaderSize <= limit; ++at) {
-            if (at + kHeaderSize > have_)
+            if (at + kHeaderSize > have_) {
                 Need(limit);
+                if (at + kHeaderSize > have_)
+                    return;
+            }
             const int64_t length = Layer3FrameLength(buffer_.data() + at);
             if (length == 0)
                 continue;
