@@ -102,9 +102,9 @@ std::string Words(Random& random, int low, int high)
     return text;
 }
 
-// A tag text as a directory name: no delimiter, and no full stop, because
-// the run does not enter directories whose names hold one.
-std::string DirectoryName(std::string text)
+// A tag text as a name on disk: no delimiter, and no full stop, because the
+// run does not enter directories whose names hold one.
+std::string DiskName(std::string text)
 {
     for (char& c : text) {
         if (c == '/' || c == '.')
@@ -239,10 +239,10 @@ std::string Mp3Name(const Track& track, Random& random)
 {
     char number[8];
     std::snprintf(number, sizeof number, "%02d", track.Number);
-    const std::string title = DirectoryName(track.Title);
+    const std::string title = DiskName(track.Title);
     std::string stem = std::string(number) + " - " + title;
     if (random.Percent(15))
-        stem = DirectoryName(track.Artist) + " - " + number + " - " + title;
+        stem = DiskName(track.Artist) + " - " + number + " - " + title;
     std::string extension = ".mp3";
     switch (random.Percent(6) ? random.Between(1, 5) : 0) {
     case 1: extension = ".MP3"; break;
@@ -265,13 +265,13 @@ public:
         int year = 1970;
         while (summary_.Mp3Files < mp3Files) {
             const std::string artist = Words(random_, 1, 3);
-            const std::string artistDir = UniqueDirectory(root_ + "/" + DirectoryName(artist));
+            const std::string artistDir = UniqueDirectory(root_ + "/" + DiskName(artist));
             const int albums = random_.Between(1, 6);
             for (int a = 0; a < albums && summary_.Mp3Files < mp3Files; ++a) {
                 const std::string album = Words(random_, 1, 4);
                 // A few artists keep their songs loose in the artist directory.
                 const std::string albumDir =
-                    random_.Percent(5) ? artistDir : UniqueDirectory(artistDir + "/" + DirectoryName(album));
+                    random_.Percent(5) ? artistDir : UniqueDirectory(artistDir + "/" + DiskName(album));
                 year = 1970 + (year - 1970 + random_.Between(0, 3)) % 55;
                 const int tracks = std::min(random_.Between(4, 16), mp3Files - summary_.Mp3Files);
                 for (int t = 1; t <= tracks; ++t)
