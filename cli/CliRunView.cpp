@@ -22,6 +22,9 @@ constexpr std::string_view kColumnGap = "  ";
 
 // How long Ctrl-C may wait before the run notices it, at most.
 constexpr std::chrono::milliseconds kInterruptPollInterval{5};
+// How long a written row may wait in the output buffer, at most (when events
+// are handled; a full buffer is written at once).
+constexpr std::chrono::milliseconds kRowFlushInterval{50};
 
 constexpr std::string_view kClearLine = "\r\x1b[K";
 constexpr size_t kDefaultTerminalWidth = 80;
@@ -79,9 +82,14 @@ std::string FitLine(std::string text)
 
 TCliRunView::TCliRunView(const RunSettings& settings, std::ostream& out, std::ostream& err,
                          TInterruptWatch& interrupt)
-    : settings_(settings), out_(out), err_(err), interrupt_(interrupt), widths_(kMinimumWidths)
+    : settings_(settings), out_(out), err_(err), errTie_(err.tie(nullptr)), interrupt_(interrupt),
+      widths_(kMinimumWidths)
 {
+    // A status line would otherwise push out the rows waiting in out's
+    // buffer: a write per directory.
 }
+
+TCliRunView::~TCliRunView() { err_.tie(errTie_); }
 
 bool TCliRunView::StopProcessing()
 {
@@ -98,9 +106,14 @@ bool TCliRunView::StopProcessing()
 
 void TCliRunView::ProcessMessages()
 {
-    // Rows that wait in the stream's buffer go out now, so that they stream
-    // to a pipe as the run goes on.
-    out_.flush();
+    // Rows that wait in the stream's buffer go out at least this often, so
+    // that they stream to a pipe as the run goes on; a full buffer goes out
+    // by itself.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastFlush_ >= kRowFlushInterval) {
+        lastFlush_ = now;
+        out_.flush();
+    }
     CheckInterrupt();
 }
 
@@ -192,7 +205,10 @@ void TCliRunView::SetStatusText(const std::string& text)
     if (!settings_.Status)
         return;
     if (!settings_.Progress) {
-        err_ << Printable(text) << '\n';
+        // One write for the line and its end.
+        std::string line = Printable(text);
+        line += '\n';
+        err_.write(line.data(), static_cast<std::streamsize>(line.size()));
         err_.flush();
         return;
     }

@@ -30,11 +30,15 @@ struct RunSettings {
 };
 
 // The run's window for the command line: rows go to out as they are written
-// (an aligned table or JSON Lines) and are flushed at once, status texts and
-// the error go to err, and Ctrl-C ticks "Stop Processing".
+// (an aligned table or JSON Lines), in batches unless a progress line shares
+// the terminal; status texts and the error go to err, and Ctrl-C ticks "Stop
+// Processing". While the view lives, writing to err does not flush out.
 class TCliRunView final : public IRunView {
 public:
     TCliRunView(const RunSettings& settings, std::ostream& out, std::ostream& err, TInterruptWatch& interrupt);
+    ~TCliRunView() override;
+    TCliRunView(const TCliRunView&) = delete;
+    TCliRunView& operator=(const TCliRunView&) = delete;
 
     std::string DirectoryText() override { return settings_.Directory; }
     std::string FilterText() override { return settings_.Filter; }
@@ -80,6 +84,7 @@ private:
     RunSettings settings_;
     std::ostream& out_;
     std::ostream& err_;
+    std::ostream* errTie_; // what err was tied to before
     TInterruptWatch& interrupt_;
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
@@ -89,6 +94,7 @@ private:
     bool progressShown_ = false;
     bool stopTicked_ = false;
     std::chrono::steady_clock::time_point lastInterruptPoll_{};
+    std::chrono::steady_clock::time_point lastFlush_{};
     bool interrupted_ = false;
     bool directoryMissing_ = false;
     bool anyRowFailed_ = false;
