@@ -133,14 +133,16 @@ std::optional<int32_t> TrackNumber(std::string_view text)
 }
 
 // The first of the frames' texts that is not empty; "" when all are.
-std::string FirstText(const TID3v2Tag& tag, std::initializer_list<const char*> ids)
+// The text of the first of ids whose frame text is not empty, else "".
+const std::string& FirstText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids)
 {
-    for (const char* id : ids) {
-        std::string text = tag.GetFrameText(id);
+    for (const std::string_view id : ids) {
+        const std::string& text = tag.GetFrameText(id);
         if (!text.empty())
             return text;
     }
-    return {};
+    static const std::string kNoText;
+    return kNoText;
 }
 
 // The merged tag carries the trailer's year, comment and genre, so that
@@ -192,14 +194,9 @@ void TAudioInfo::LoadFromFile(const std::string& path)
     const auto region = static_cast<int32_t>(std::min<int64_t>(file.Size(), kMaxRegion));
     LoadRegion(file, region, true);
     FileSize = region;
-    // One status query on the open file gives the date and the attributes.
-    struct stat status {};
-    if (::fstat(file.Handle(), &status) == 0) {
-        FileDate = DosDateTime(status.st_mtime);
-        FileAttributes = Attributes(status, path);
-    } else {
-        FileAttributes = -1;
-    }
+    // The status taken when the file was opened gives the date and the attributes.
+    FileDate = DosDateTime(file.Status().st_mtime);
+    FileAttributes = Attributes(file.Status(), path);
 }
 
 void TAudioInfo::LoadFromStream(TStream& stream, int32_t count) { LoadRegion(stream, count, false); }
@@ -243,16 +240,22 @@ TID3v1Tag& TAudioInfo::GetTag()
     if (!V2Tag.Exists)
         return V1Tag;
 
-    const auto merged = [this](std::initializer_list<const char*> ids, const std::string& fallback) {
-        std::string text = FirstText(V2Tag, ids);
-        if (text.empty() && V1Tag.Exists)
-            text = fallback;
-        return text;
+    const auto merged = [this](std::initializer_list<std::string_view> ids,
+                               const std::string& fallback) -> const std::string& {
+        const std::string& text = FirstText(V2Tag, ids);
+        return text.empty() && V1Tag.Exists ? fallback : text;
     };
     MergedTag.SetField(TID3v1Tag::kTitle, merged({"TIT2", "TIT1"}, V1Tag.Title));
     MergedTag.SetField(TID3v1Tag::kArtist, merged({"TPE2", "TPE1", "TPE3"}, V1Tag.Artist));
-    // A track text that is no number (such as "3/12") keeps the track as it was.
-    if (const auto track = TrackNumber(merged({"TRCK", "TPOS"}, std::to_string(V1Tag.Track))))
+    // The trailer's track stands in when no frame gives a text; a text that
+    // is no number (such as "3/12") keeps the track as it was.
+    const std::string& trackText = FirstText(V2Tag, {"TRCK", "TPOS"});
+    std::optional<int32_t> track;
+    if (!trackText.empty())
+        track = TrackNumber(trackText);
+    else if (V1Tag.Exists)
+        track = V1Tag.Track;
+    if (track)
         MergedTag.SetTrack(*track);
     MergedTag.SetField(TID3v1Tag::kAlbum, merged({"TALB"}, V1Tag.Album));
     return MergedTag;

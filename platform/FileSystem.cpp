@@ -303,7 +303,8 @@ bool FileExists(const std::string& path)
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern)
 {
-    if (MatchStars(name, pattern))
+    // The default filters let every name through; most runs use one of them.
+    if (pattern == "*" || pattern == "*.*" || MatchStars(name, pattern))
         return true;
     constexpr std::string_view kAnyExtension = ".*";
     return pattern.ends_with(kAnyExtension) && name.find('.') == std::string_view::npos &&
@@ -318,10 +319,10 @@ std::vector<TDirEntry> ListDirectory(const std::string& directory, std::string_v
         return entries;
     const std::string prefix = IncludeTrailingPathDelimiter(directory);
     while (const dirent* item = ::readdir(dir.get())) {
+        if (!MatchesWildcard(item->d_name, filter))
+            continue;
         TDirEntry entry;
         entry.Name = item->d_name;
-        if (!MatchesWildcard(entry.Name, filter))
-            continue;
         unsigned char type = item->d_type;
         struct stat status {};
         if (type == DT_UNKNOWN && ::lstat((prefix + entry.Name).c_str(), &status) == 0)

@@ -44,18 +44,17 @@ TFileStream::TFileStream(const std::string& path, Mode mode)
     if (fd_ < 0)
         throw EFOpenError(FullPath(path), SysErrorMessage(errno));
 
-    struct stat status {};
     int failure = 0;
-    if (::fstat(fd_, &status) != 0)
+    if (::fstat(fd_, &status_) != 0)
         failure = errno;
-    else if (mode == Mode::ReadWrite && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    else if (mode == Mode::ReadWrite && (status_.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         failure = EACCES; // the read-only attribute binds the superuser as well
     if (failure != 0) {
         ::close(fd_);
         fd_ = -1;
         throw EFOpenError(FullPath(path), SysErrorMessage(failure));
     }
-    size_ = status.st_size;
+    size_ = status_.st_size;
 }
 
 TFileStream::~TFileStream()

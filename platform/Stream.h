@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace sonvira {
@@ -53,13 +54,14 @@ public:
     // Puts the bytes written so far on the disk; raises EWriteError when the
     // system cannot.
     void Flush();
-    // The open descriptor, for status queries (fstat) that the stream does not wrap.
-    int Handle() const { return fd_; }
+    // The file's status as it was when it was opened (dates, mode bits).
+    const struct stat& Status() const { return status_; }
 
 private:
     int fd_ = -1;
     int64_t position_ = 0;
     int64_t size_ = 0;
+    struct stat status_ {};
 };
 
 // A stream over bytes held in memory; used by tests and fuzzers.

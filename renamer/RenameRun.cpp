@@ -41,10 +41,9 @@ bool HasMp3Extension(const std::string& name)
     const auto dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-    return extension == kMp3Extension;
+    const std::string_view extension = std::string_view(name).substr(dot);
+    return std::equal(extension.begin(), extension.end(), kMp3Extension.begin(), kMp3Extension.end(),
+                      [](char c, char upper) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == upper; });
 }
 
 // The directory part's backslashes become directory levels.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sonvira {
@@ -159,7 +160,7 @@ public:
     int32_t TotalSize() const;
     void SetExists(bool value);
     // The text of the last text frame whose identifier equals id, or "".
-    std::string GetFrameText(const std::string& id) const;
+    const std::string& GetFrameText(std::string_view id) const;
 };
 
 } // namespace sonvira

@@ -78,8 +78,9 @@ void TID3v2Tag::SetExists(bool value)
     Exists = value;
 }
 
-std::string TID3v2Tag::GetFrameText(const std::string& id) const
+const std::string& TID3v2Tag::GetFrameText(std::string_view id) const
 {
+    static const std::string kNoText;
     // From the last frame back, so the first match is the answer; the
     // identifier is compared in place, as this runs eight times per file.
     for (int i = Frames.Count() - 1; i >= 0; --i) {
@@ -91,7 +92,7 @@ std::string TID3v2Tag::GetFrameText(const std::string& id) const
         if (const auto* frame = dynamic_cast<const TTextFrame*>(&item))
             return frame->Text;
     }
-    return {};
+    return kNoText;
 }
 
 } // namespace sonvira
