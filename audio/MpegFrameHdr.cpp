@@ -1,6 +1,7 @@
 #include "audio/MpegFrameHdr.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sonvira {
 
@@ -122,8 +123,14 @@ bool TMpegFrameHdr::Decode(const uint8_t* bytes, int32_t count)
 
 int32_t TMpegFrameHdr::FindFrame(const uint8_t* bytes, int32_t count)
 {
-    for (int32_t i = 0; i <= count - hdr::kSize; ++i) {
-        if (bytes[i] == hdr::kSyncByte0 && bytes[i + 1] >= hdr::kSyncMask1 && Decode(bytes + i, count - i))
+    // Jump from one sync byte to the next; most bytes of a block are not one.
+    const int32_t last = count - hdr::kSize;
+    for (int32_t i = 0; i <= last; ++i) {
+        const void* sync = std::memchr(bytes + i, hdr::kSyncByte0, static_cast<size_t>(last - i + 1));
+        if (sync == nullptr)
+            break;
+        i = static_cast<int32_t>(static_cast<const uint8_t*>(sync) - bytes);
+        if (bytes[i + 1] >= hdr::kSyncMask1 && Decode(bytes + i, count - i))
             return i;
     }
     return -1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <memory>
 
 namespace sonvira {
@@ -89,8 +90,9 @@ const std::string& TID3v2Tag::GetFrameText(std::string_view id) const
         const auto idLength = static_cast<size_t>(idEnd - item.ID.begin());
         if (idLength != id.size() || std::memcmp(item.ID.data(), id.data(), idLength) != 0)
             continue;
-        if (const auto* frame = dynamic_cast<const TTextFrame*>(&item))
-            return frame->Text;
+        // Exactly a text frame: compared by type, which is cheaper than a cast search.
+        if (typeid(item) == typeid(TTextFrame))
+            return static_cast<const TTextFrame&>(item).Text;
     }
     return kNoText;
 }
