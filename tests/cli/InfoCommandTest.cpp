@@ -1,5 +1,6 @@
 #include "audio/AudioInfo.h"
 
+#include "tests/cli/CliOutput.h"
 #include "tests/support/LameClips.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
@@ -8,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,27 +33,18 @@ test::ProgramOutput Cli(std::vector<std::string> args)
 std::vector<json> JsonLines(const std::string& out)
 {
     std::vector<json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : test::Lines(out))
         lines.push_back(json::parse(line));
     return lines;
 }
 
-// A JSON string of code points U+0000 to U+00FF back to the bytes it carries.
+// The bytes a JSON string carries; every code point must be U+00FF or below.
 std::string BytesOf(const json& value)
 {
     const std::string utf8 = value.get<std::string>();
-    std::string bytes;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-        } else {
-            EXPECT_TRUE(lead == 0xC2 || lead == 0xC3) << "code point above U+00FF";
-            bytes += static_cast<char>(((lead & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-        }
-    }
-    return bytes;
+    EXPECT_TRUE(std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) > 0xC3; }))
+        << "code point above U+00FF";
+    return test::BytesFromJsonText(utf8);
 }
 
 std::set<std::string> Keys(const json& object)

@@ -1,4 +1,5 @@
 #include "renamer/RenameRun.h"
+#include "tests/cli/CliOutput.h"
 #include "tests/renamer/RecordingRunView.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,32 +31,6 @@ test::ProgramOutput Cli(std::vector<std::string> args)
 {
     args.insert(args.begin(), kCli);
     return test::RunProgram(args);
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// JSON strings carry bytes as the code points U+0000 to U+00FF; the parser
-// hands them over as UTF-8, which this turns back into the bytes.
-std::string Bytes1(const std::string& utf8)
-{
-    std::string bytes;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-        } else {
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            bytes += static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));
-        }
-    }
-    return bytes;
 }
 
 const char* KindName(RowKind kind)
@@ -93,7 +67,7 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
     TRenameRun(view).Button1Click();
     ASSERT_EQ(view.Rows.size(), 4u);
 
-    const auto lines = Lines(result.Out);
+    const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), view.Rows.size()) << result.Out;
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
@@ -102,10 +76,10 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
         EXPECT_EQ(row.size(), 6u);
         EXPECT_EQ(row["Row"], expected.Index);
         EXPECT_EQ(row["Kind"], KindName(expected.Kind));
-        EXPECT_EQ(Bytes1(row["OrigLoc"]), expected.Cells[0].value_or(""));
-        EXPECT_EQ(Bytes1(row["OrigName"]), expected.Cells[1].value_or(""));
-        EXPECT_EQ(Bytes1(row["NewLoc"]), expected.Cells[2].value_or(""));
-        EXPECT_EQ(Bytes1(row["NewName"]), expected.Cells[3].value_or(""));
+        EXPECT_EQ(test::BytesFromJsonText(row["OrigLoc"]), expected.Cells[0].value_or(""));
+        EXPECT_EQ(test::BytesFromJsonText(row["OrigName"]), expected.Cells[1].value_or(""));
+        EXPECT_EQ(test::BytesFromJsonText(row["NewLoc"]), expected.Cells[2].value_or(""));
+        EXPECT_EQ(test::BytesFromJsonText(row["NewName"]), expected.Cells[3].value_or(""));
     }
     // What the rows are, independently of the run above.
     EXPECT_EQ(lines[0], "{\"Row\":1,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
@@ -124,7 +98,7 @@ TEST(RunCommand, TableHasTheHeaderAndAlignedRows)
     SampleTree tree;
     const auto result = Cli({"run", "--no-subdirs", tree.Root.Path()});
     EXPECT_EQ(result.Status, 0) << result.Err;
-    const auto lines = Lines(result.Out);
+    const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 3u) << result.Out;
     const std::string& header = lines[0];
     EXPECT_TRUE(header.starts_with("Orig Loc ")) << header;
@@ -140,7 +114,7 @@ TEST(RunCommand, ControlCharactersInTheTableAreShownAsQuestionMarks)
 {
     SampleTree tree;
     const auto result = Cli({"run", "--filter", "*caf*", tree.Root.Path() + "/sub"});
-    const auto lines = Lines(result.Out);
+    const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 2u) << result.Out;
     EXPECT_NE(lines[1].find("Caf\xE9 \"1\"?.MP3"), std::string::npos) << lines[1];
 }
@@ -149,7 +123,7 @@ TEST(RunCommand, StatusTextsGoToStandardError)
 {
     SampleTree tree;
     const auto shown = Cli({"run", tree.Root.Path()});
-    EXPECT_EQ(Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
+    EXPECT_EQ(test::Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
                                                            "Processing Directory: " + tree.Dir + "sub/",
                                                            "Done Processing"}));
     const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
@@ -215,7 +189,7 @@ TEST(RunCommand, RenameMovesBelowTheCurrentDirectoryByDefault)
     EXPECT_FALSE(fs::exists(tree / "x.mp3"));
     EXPECT_TRUE(fs::exists(tree / "taken.mp3"));
     EXPECT_EQ(test::ReadFile(cwd / "Art/Alb/T003 - Tat.mp3"), Bytes{1});
-    const auto lines = Lines(result.Out);
+    const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 3u);
     const auto failed = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(failed["Kind"], "move-failed");
@@ -290,7 +264,7 @@ TEST(RunCommand, ControlCStopsTheRunAfterTheCurrentEntry)
     }
     const auto run = RunAndInterruptAfterFirstRow({"run", "--format", "json", tree.Path()});
     EXPECT_EQ(run.Status, 130);
-    const auto lines = Lines(run.Out);
+    const auto lines = test::Lines(run.Out);
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(lines.size(), static_cast<size_t>(kDirectories * kFilesPerDirectory));
     EXPECT_EQ(run.Out.back(), '\n'); // no row is cut off
