@@ -40,12 +40,11 @@ public:
     TCliRunView(const TCliRunView&) = delete;
     TCliRunView& operator=(const TCliRunView&) = delete;
 
-    std::string DirectoryText() override { return settings_.Directory; }
-    std::string FilterText() override { return settings_.Filter; }
-    int RenameMethodIndex() override { return settings_.Method; }
-    std::string MoveToText() override { return settings_.MoveTo; }
-    bool ReallyConvertNames() override { return settings_.Rename; }
-    bool ProcessSubDirectories() override { return settings_.SubDirectories; }
+    TRunInputs RunInputs() override
+    {
+        return {settings_.Directory, settings_.Filter,         settings_.Method,
+                settings_.MoveTo,    settings_.Rename,         settings_.SubDirectories};
+    }
     bool StopProcessing() override;
 
     void SetStartEnabled(bool) override {}

@@ -69,9 +69,9 @@ void TRenameRun::Button1Click()
     view_.SetStopEnabled(true);
     view_.SetStopTicked(false);
     try {
-        const std::string directory = view_.DirectoryText();
-        if (DirectoryExists(directory))
-            WalkDirectory(IncludeTrailingPathDelimiter(directory));
+        inputs_ = view_.RunInputs();
+        if (DirectoryExists(inputs_.Directory))
+            WalkDirectory(IncludeTrailingPathDelimiter(inputs_.Directory));
         else
             view_.ShowError(kUnableToLocateDirectory);
     } catch (...) {
@@ -92,7 +92,7 @@ void TRenameRun::FinishRun()
 void TRenameRun::WalkDirectory(const std::string& directory)
 {
     view_.SetStatusText(kProcessingDirectory + directory);
-    const std::vector<TDirEntry> entries = ListDirectory(directory, view_.FilterText());
+    const std::vector<TDirEntry> entries = ListDirectory(directory, inputs_.Filter);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
         if (view_.StopProcessing())
@@ -113,7 +113,7 @@ void TRenameRun::HandleEntry(const std::string& directory, const TDirEntry& entr
 {
     if (entry.IsDirectory) {
         // "." and "..", and every name with a full stop, are passed over.
-        if (entry.Name.find('.') == std::string::npos && view_.ProcessSubDirectories())
+        if (entry.Name.find('.') == std::string::npos && inputs_.ProcessSubDirectories)
             WalkDirectory(directory + entry.Name + kPathDelimiter);
         return;
     }
@@ -121,7 +121,7 @@ void TRenameRun::HandleEntry(const std::string& directory, const TDirEntry& entr
         return;
     TAudioInfo analyser;
     analyser.LoadFromFile(directory + entry.Name);
-    const std::string_view pattern = PatternForMethod(view_.RenameMethodIndex());
+    const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
     ProcessFile(directory, entry.Name, pattern, analyser);
 }
 
@@ -134,7 +134,7 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         return;
     }
     AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart);
-    if (!view_.ReallyConvertNames())
+    if (!inputs_.ReallyConvertNames)
         return;
     StampOldName(directory, entryName, analyser);
 
@@ -144,7 +144,7 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         return;
     }
     const std::string targetDirectory =
-        IncludeTrailingPathDelimiter(view_.MoveToText()) + DirPartAsPath(parts.DirPart);
+        IncludeTrailingPathDelimiter(inputs_.MoveTo) + DirPartAsPath(parts.DirPart);
     // A directory that cannot be made shows as the failure of the move below.
     ForceDirectories(targetDirectory);
     TransferFile(directory, entryName, IncludeTrailingPathDelimiter(targetDirectory) + newName, true);

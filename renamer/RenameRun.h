@@ -13,21 +13,28 @@ struct TDirEntry;
 // The four kinds of result row.
 enum class RowKind { Built, NoName, MoveFailed, Failure };
 
-// What the run needs of the window: its inputs (read afresh every time the
-// run needs one), its start and stop controls, the results table, the status
-// text, the error box and the handling of pending events. The window, the
-// command line and the tests each implement it.
+// The window's inputs to a run. The run takes them once when it starts, so
+// nothing the user changes while it runs (ticking "Really Convert Names",
+// picking another method) alters what it does.
+struct TRunInputs {
+    std::string Directory;              // edDirectory
+    std::string Filter;                 // edFilter
+    int RenameMethodIndex = -1;         // cbRenameMethod; -1 when nothing is selected
+    std::string MoveTo;                 // Edit3
+    bool ReallyConvertNames = false;    // CheckBox1
+    bool ProcessSubDirectories = false; // CheckBox2
+};
+
+// What the run needs of the window: its inputs, its start and stop controls,
+// the results table, the status text, the error box and the handling of
+// pending events. The window, the command line and the tests each implement
+// it.
 class IRunView {
 public:
     virtual ~IRunView() = default;
 
-    virtual std::string DirectoryText() = 0;  // edDirectory
-    virtual std::string FilterText() = 0;     // edFilter
-    virtual int RenameMethodIndex() = 0;      // cbRenameMethod; -1 when nothing is selected
-    virtual std::string MoveToText() = 0;     // Edit3
-    virtual bool ReallyConvertNames() = 0;    // CheckBox1
-    virtual bool ProcessSubDirectories() = 0; // CheckBox2
-    virtual bool StopProcessing() = 0;        // CheckBox3
+    virtual TRunInputs RunInputs() = 0;
+    virtual bool StopProcessing() = 0; // CheckBox3, read before every entry
 
     virtual void SetStartEnabled(bool enabled) = 0; // Button1
     virtual void SetStopEnabled(bool enabled) = 0;  // CheckBox3
@@ -87,6 +94,7 @@ private:
                       bool acrossFileSystems);
 
     IRunView& view_;
+    TRunInputs inputs_; // taken when the run starts
 };
 
 } // namespace sonvira

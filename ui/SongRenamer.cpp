@@ -405,34 +405,10 @@ void TtMainForm::Button1Click()
     lastTableRepaint_.invalidate();
 }
 
-std::string TtMainForm::DirectoryText()
+TRunInputs TtMainForm::RunInputs()
 {
-    return FieldBytes(edDirectory->text());
-}
-
-std::string TtMainForm::FilterText()
-{
-    return FieldBytes(edFilter->text());
-}
-
-int TtMainForm::RenameMethodIndex()
-{
-    return cbRenameMethod->currentIndex();
-}
-
-std::string TtMainForm::MoveToText()
-{
-    return FieldBytes(Edit3->text());
-}
-
-bool TtMainForm::ReallyConvertNames()
-{
-    return CheckBox1->isChecked();
-}
-
-bool TtMainForm::ProcessSubDirectories()
-{
-    return CheckBox2->isChecked();
+    return {FieldBytes(edDirectory->text()), FieldBytes(edFilter->text()), cbRenameMethod->currentIndex(),
+            FieldBytes(Edit3->text()),       CheckBox1->isChecked(),       CheckBox2->isChecked()};
 }
 
 bool TtMainForm::StopProcessing()

@@ -48,12 +48,7 @@ public:
     void Button1Click();
 
     // IRunView
-    std::string DirectoryText() override;
-    std::string FilterText() override;
-    int RenameMethodIndex() override;
-    std::string MoveToText() override;
-    bool ReallyConvertNames() override;
-    bool ProcessSubDirectories() override;
+    TRunInputs RunInputs() override;
     bool StopProcessing() override;
     void SetStartEnabled(bool enabled) override;
     void SetStopEnabled(bool enabled) override;

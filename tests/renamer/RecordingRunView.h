@@ -19,7 +19,7 @@ namespace sonvira::test {
 // what the run showed and in which order.
 class RecordingRunView : public IRunView {
 public:
-    // Inputs, read by the run whenever it asks.
+    // Inputs, taken by the run when it starts.
     std::string Directory;
     std::string Filter = "*.*";
     int Method = 0;
@@ -31,7 +31,7 @@ public:
     // Called from ProcessMessages with the number of that call (1, 2, ...):
     // where a test ticks "Stop Processing" or changes inputs.
     std::function<void(RecordingRunView&, int)> OnProcessMessages;
-    // Thrown from FilterText when set: a failure outside any one entry.
+    // Thrown from RunInputs when set: a failure outside any one entry.
     std::optional<std::string> FilterFailure;
 
     // A written result row as RowWritten saw it; a cell the run did not
@@ -55,17 +55,12 @@ public:
     bool StopEnabled = false;
     int ProcessMessagesCalls = 0;
 
-    std::string DirectoryText() override { return Directory; }
-    std::string FilterText() override
+    TRunInputs RunInputs() override
     {
         if (FilterFailure)
             throw std::runtime_error(*FilterFailure);
-        return Filter;
+        return {Directory, Filter, Method, MoveTo, Rename, SubDirectories};
     }
-    int RenameMethodIndex() override { return Method; }
-    std::string MoveToText() override { return MoveTo; }
-    bool ReallyConvertNames() override { return Rename; }
-    bool ProcessSubDirectories() override { return SubDirectories; }
     bool StopProcessing() override { return Stop; }
 
     void SetStartEnabled(bool enabled) override

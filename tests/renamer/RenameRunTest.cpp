@@ -192,17 +192,20 @@ TEST_F(RunFixture, EachSubDirectoryCountsItsOwnEntries)
     EXPECT_EQ(RowsBeforeEvents(View), (std::vector<int>{8}));
 }
 
-TEST_F(RunFixture, ControlsAreReadAfreshAfterEvents)
+TEST_F(RunFixture, InputsChangedDuringTheRunDoNotAlterIt)
 {
     for (int i = 1; i <= 12; ++i)
         Write(Numbered(i), test::TaggedMp3("Art", "Alb", "3", "Tit"));
     View.Filter = "*.mp3";
-    View.OnProcessMessages = [](RecordingRunView& view, int) { view.Method = kArtistTitleMethod; };
+    View.OnProcessMessages = [](RecordingRunView& view, int) {
+        view.Method = kArtistTitleMethod;
+        view.Rename = true;
+    };
     Run.Button1Click();
     ASSERT_EQ(View.Rows.size(), 12u);
-    EXPECT_EQ(View.Rows[9].Cells[3], "Art - Alb - T003 - Tit");
-    EXPECT_EQ(View.Rows[10].Cells[3], "Art - Tit");
-    EXPECT_EQ(View.Rows[11].Cells[3], "Art - Tit");
+    for (const auto& row : View.Rows)
+        EXPECT_EQ(row.Cells[3], "Art - Alb - T003 - Tit");
+    EXPECT_TRUE(fs::exists(Root / Numbered(12))) << "a test run stays a test run";
 }
 
 TEST_F(RunFixture, WhichEntriesAreHandled)
