@@ -20,6 +20,7 @@ struct RunSettings {
     int Method = 0;
     std::string MoveTo;
     bool SubDirectories = true;
+    bool KeepAllLetters = false;
     bool Rename = false;
     RowFormat Format = RowFormat::Table;
     // Show the status on one line that is rewritten (standard error is a
@@ -43,7 +44,8 @@ public:
     TRunInputs RunInputs() override
     {
         return {settings_.Directory, settings_.Filter,         settings_.Method,
-                settings_.MoveTo,    settings_.Rename,         settings_.SubDirectories};
+                settings_.MoveTo,    settings_.Rename,         settings_.SubDirectories,
+                settings_.KeepAllLetters};
     }
     bool StopProcessing() override;
 

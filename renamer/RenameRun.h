@@ -23,6 +23,7 @@ struct TRunInputs {
     std::string MoveTo;                 // Edit3
     bool ReallyConvertNames = false;    // CheckBox1
     bool ProcessSubDirectories = false; // CheckBox2
+    bool KeepAllLetters = false;        // cbKeepAllLetters: names from the full Unicode texts
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,

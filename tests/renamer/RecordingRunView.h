@@ -26,6 +26,7 @@ public:
     std::string MoveTo;
     bool Rename = false;
     bool SubDirectories = true;
+    bool KeepAllLetters = false;
     bool Stop = false;
     int VisibleRows = INT_MAX;
     // Called from ProcessMessages with the number of that call (1, 2, ...):
@@ -59,7 +60,7 @@ public:
     {
         if (FilterFailure)
             throw std::runtime_error(*FilterFailure);
-        return {Directory, Filter, Method, MoveTo, Rename, SubDirectories};
+        return {Directory, Filter, Method, MoveTo, Rename, SubDirectories, KeepAllLetters};
     }
     bool StopProcessing() override { return Stop; }
 
