@@ -6,7 +6,7 @@ GENERATOR := -G Ninja
 CMAKE_FLAGS ?=
 DIR ?=
 
-.PHONY: all deps build run test test-main test-sanitize test-fuzz bench fuzz clean
+.PHONY: all deps build run package test test-main test-sanitize test-fuzz bench fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: deps $(BUILD_DIR)/build.ninja
 
 run: build
 	@scripts/run-window.sh $(BUILD_DIR) "$(DIR)"
+
+# The Debian package, $(BUILD_DIR)/sonvira_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack
 
 # Every test: the g++ build, then the whole suite again built by clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzer for a while.

@@ -10,6 +10,10 @@ packages=(
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
   dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
+  dpkg-dev lintian                                  # the Debian package: dpkg-shlibdeps, its checker
+  desktop-file-utils appstream man-db               # validators of the desktop entry, metadata, manual pages
+  xvfb xauth xdotool                                # the installed window pressed under a virtual X server
+  zsh                                               # parses the zsh completion
 )
 missing=()
 for package in "${packages[@]}"; do

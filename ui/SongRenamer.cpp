@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
+#include "ui/HelpPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,6 @@ const QString kStartDirectory = QStringLiteral("/");
 const QString kDefaultFilter = QStringLiteral("*.*");
 const QString kBeginTest = QStringLiteral("Begin Test");
 const QString kBeginRename = QStringLiteral("Begin Rename");
-const QString kHelpPageName = QStringLiteral("Sonvira.html");
 const QString kVersionPageUrl = QStringLiteral(SONVIRA_VERSION_URL);
 const QString kShellOpenCommand = QStringLiteral("xdg-open");
 
@@ -367,8 +367,7 @@ void TtMainForm::SpeedButton3Click()
 
 void TtMainForm::SpeedButton2Click()
 {
-    const auto path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelpPageName;
-    desktop_.OpenUrl(QUrl::fromLocalFile(path));
+    desktop_.OpenUrl(QUrl::fromLocalFile(HelpPagePath(QCoreApplication::applicationDirPath())));
 }
 
 void TtMainForm::btnUpgradeClick()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks the bash completion of sonvira-cli against the program itself: every
+# command and option its --help shows is offered, option values are the method
+# numbers, the formats or directories, operands directories or files. The zsh
+# completion, made from the same text, must at least parse.
+# Usage: completion-test.sh SONVIRA_CLI BASH_COMPLETION ZSH_COMPLETION
+set -euo pipefail
+cli=$1 bash_completion=$2 zsh_completion=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Outside a real completion compopt refuses to work; its effect (quoting file
+# names) is not what is checked here.
+compopt() { :; }
+# shellcheck source=/dev/null
+source "$bash_completion"
+
+# The words offered for the command line "$@" (the last word being completed).
+offered() {
+  COMP_WORDS=(sonvira-cli "$@")
+  COMP_CWORD=$#
+  COMPREPLY=()
+  _sonvira_cli
+  printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort
+}
+expect_includes() { # WHAT LIST WORD...
+  local what=$1 list=$2 word
+  shift 2
+  for word in "$@"; do
+    grep -qxe "$word" <<<"$list" || fail "$what does not offer '$word' (offers: $(echo $list))"
+  done
+}
+expect_equal() { # WHAT LIST EXPECTED
+  [ "$2" = "$3" ] || fail "$1 offers '$(echo $2)', not '$(echo $3)'"
+}
+
+# The synopsis lines of --help, one per command with its continuation lines.
+synopsis=$("$cli" --help | sed -n '/^Usage:/,/^$/p' | sed '1d; $d' |
+  awk '/^ *sonvira-cli / {if (line) print line; line = $0; next} {line = line " " $0} END {print line}')
+commands=$(grep -oE '^ *sonvira-cli [a-z]+' <<<"$synopsis" | awk '{print $2}')
+[ -n "$commands" ] || fail "no commands found in --help"
+expect_includes "the first word" "$(offered '')" $commands --help --version
+
+for command in $commands; do
+  options=$(grep -E "^ *sonvira-cli $command( |$)" <<<"$synopsis" | grep -oE -- '--[a-z][a-z-]*' || true)
+  expect_includes "'$command --'" "$(offered "$command" --)" $options --help
+done
+
+methods=$("$cli" methods | cut -f1 | LC_ALL=C sort)
+expect_equal "'run --method'" "$(offered run --method '')" "$methods"
+expect_equal "'run --format'" "$(offered run --format '')" "$(printf '%s\n' json table)"
+expect_equal "'info --format'" "$(offered info --format '')" "$(printf '%s\n' json text)"
+expect_equal "'run --filter'" "$(offered run --filter '')" ""
+
+mkdir -p "$work/tree/Album One" "$work/tree/Album Two"
+touch "$work/tree/song.mp3"
+directories=$(printf '%s\n' "$work/tree/Album One" "$work/tree/Album Two")
+expect_equal "'run --move-to'" "$(offered run --move-to "$work/tree/")" "$directories"
+expect_equal "'run DIRECTORY'" "$(offered run --method 3 "$work/tree/")" "$directories"
+expect_includes "'info FILE'" "$(offered info "$work/tree/")" "$work/tree/song.mp3" "$work/tree/Album One"
+
+zsh -n "$zsh_completion" || fail "zsh cannot parse $zsh_completion"
+echo "completion offers every command and option of --help"

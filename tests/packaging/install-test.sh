@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks it as a Linux
+# installation: the file layout, the desktop entry, icon and AppStream
+# metadata (each passed by its own validator), manual pages that name every
+# option of --help, and that the installed window opens its help page from
+# share/sonvira.
+# Usage: install-test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# Executables in bin/, architecture-independent data under share/, nothing else.
+expected="bin/sonvira
+bin/sonvira-cli
+share/applications/sonvira.desktop
+share/bash-completion/completions/sonvira-cli
+share/doc/sonvira/changelog.gz
+share/doc/sonvira/copyright
+share/icons/hicolor/scalable/apps/sonvira.svg
+share/man/man1/sonvira-cli.1.gz
+share/man/man1/sonvira.1.gz
+share/metainfo/com.quorvel.sonvira.metainfo.xml
+share/sonvira/Sonvira.html
+share/zsh/vendor-completions/_sonvira-cli"
+actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  fail "the installed files differ from the layout (- expected, + installed)"
+fi
+
+# The desktop entry: valid, its program and icon installed, one main category
+# (Audio and Video belong to AudioVideo).
+entry=$prefix/share/applications/sonvira.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon '$icon' installed"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$prefix/bin/$program" ] || fail "the entry starts '$program', which is not installed"
+main=$(sed -n 's/^Categories=//p' "$entry" | tr ';' '\n' | sed 's/^Audio$/AudioVideo/; s/^Video$/AudioVideo/' |
+  grep -xE 'AudioVideo|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' |
+  sort -u | wc -l)
+[ "$main" -eq 1 ] || fail "the entry has $main main categories, not one"
+
+# AppStream: valid without the network, naming the installed entry and icon.
+metainfo=$prefix/share/metainfo/com.quorvel.sonvira.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -f "$prefix/share/applications/$launchable" ] || fail "the metadata launches '$launchable', which is not installed"
+grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" || fail "the metadata does not name the icon '$icon'"
+
+# Manual pages: formatted without a warning, naming every option of --help.
+for program in sonvira sonvira-cli; do
+  page=$prefix/share/man/man1/$program.1.gz
+  text=$(LC_ALL=C MANWIDTH=200 man --warnings -l "$page" 2>"$work/warnings")
+  [ ! -s "$work/warnings" ] || { cat "$work/warnings" >&2; fail "$page has formatting warnings"; }
+  options=$("$prefix/bin/$program" --help | grep -oE '(^|[][ |])--?[a-z][a-z-]*' | sed 's/^[][ |]//' | sort -u)
+  [ -n "$options" ] || fail "no options found in $program --help"
+  for option in $options; do
+    grep -qe "$option" <<<"$text" || fail "$page does not mention $option"
+  done
+done
+
+# The installed window's "View Help" (Alt+H) asks the desktop to open the page
+# in share/sonvira: a recording xdg-open stands in for the desktop's.
+mkdir "$work/bin" "$work/config"
+cat > "$work/bin/xdg-open" <<END
+#!/bin/sh
+printf '%s\n' "\$*" >> "$work/opened"
+END
+chmod +x "$work/bin/xdg-open"
+cat > "$work/press-help.sh" <<END
+"$prefix/bin/sonvira" &
+window=\$(timeout 60 xdotool search --sync --onlyvisible --name Sonvira | head -1)
+xdotool windowfocus --sync "\$window" key alt+h
+for _ in \$(seq 100); do [ -s "$work/opened" ] && break; sleep 0.2; done
+kill \$!
+END
+PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
+  xvfb-run -a sh "$work/press-help.sh" 2>"$work/window.log" ||
+  { cat "$work/window.log" >&2; fail "the installed window did not run"; }
+opened=$(cat "$work/opened" 2>/dev/null || true)
+[ "$opened" = "file://$prefix/share/sonvira/Sonvira.html" ] ||
+  { cat "$work/window.log" >&2; fail "View Help opened '$opened', not the installed help page"; }
+echo "installed layout, desktop entry, metadata, manual pages and help page: all as expected"
