@@ -29,7 +29,6 @@ constexpr std::string_view kOldNameStamp = "OLD:";
 constexpr char kDirPartDelimiter = '\\';
 
 constexpr const char* kProcessingDirectory = "Processing Directory: ";
-constexpr const char* kDoneProcessing = "Done Processing";
 constexpr const char* kUnableToLocateDirectory = "Unable to Locate Directory";
 constexpr const char* kNoTagInformation = "No Tag Information";
 constexpr const char* kErrorCell = "Error";
@@ -64,6 +63,9 @@ void TRenameRun::Button1Click()
     for (int column = 0; column < kColumnCount; ++column)
         view_.SetCell(column, 0, kHeaderTexts[column]);
     NextRow = 1;
+    Counts = {};
+    Stopped = false;
+    lastRowBuilt_ = false;
 
     view_.SetStartEnabled(false);
     view_.SetStopEnabled(true);
@@ -83,7 +85,7 @@ void TRenameRun::Button1Click()
 
 void TRenameRun::FinishRun()
 {
-    view_.SetStatusText(kDoneProcessing);
+    view_.SetStatusText(EndStatusText(Counts, !inputs_.ReallyConvertNames, Stopped));
     view_.SetStartEnabled(true);
     view_.SetStopEnabled(false);
     view_.SetStopTicked(false);
@@ -95,8 +97,10 @@ void TRenameRun::WalkDirectory(const std::string& directory)
     const std::vector<TDirEntry> entries = ListDirectory(directory, inputs_.Filter);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
-        if (view_.StopProcessing())
+        if (view_.StopProcessing()) {
+            Stopped = true;
             break;
+        }
         if (++counter > kEntriesBetweenEvents) {
             counter = 0;
             view_.ProcessMessages();
@@ -184,6 +188,7 @@ void TRenameRun::StampOldName(const std::string& directory, const std::string& e
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
                               const std::string& newLoc, const std::string& newName)
 {
+    CountRow(kind, origLoc, origName);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
     view_.SetCell(kOrigNameColumn, NextRow, origName);
     if (kind != RowKind::NoName)
@@ -198,6 +203,27 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
     }
     view_.RowWritten(NextRow, kind);
     ++NextRow;
+}
+
+void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName)
+{
+    const bool secondRow = lastRowBuilt_ && kind != RowKind::Built && kind != RowKind::NoName
+                           && origName == lastBuiltName_ && origLoc == lastBuiltLoc_;
+    lastRowBuilt_ = kind == RowKind::Built;
+    if (secondRow) {
+        // The file was counted as renamed by its built row; it failed after all.
+        --Counts.Renamed;
+        ++Counts.Failed;
+        return;
+    }
+    ++Counts.Files;
+    if (kind == RowKind::Built) {
+        ++Counts.Renamed;
+        lastBuiltLoc_ = origLoc;
+        lastBuiltName_ = origName;
+    } else if (kind == RowKind::MoveFailed || kind == RowKind::Failure) {
+        ++Counts.Failed;
+    }
 }
 
 } // namespace sonvira

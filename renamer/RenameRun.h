@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "renamer/RunCounts.h"
 
 #include <cstdint>
 #include <string>
@@ -67,7 +68,7 @@ class TRenameRun {
 public:
     explicit TRenameRun(IRunView& view) : view_(view) {}
 
-    // The whole run, from resetting the table to "Done Processing".
+    // The whole run, from resetting the table to the end-status line.
     void Button1Click();
     // Walks one directory; the path ends with the path delimiter.
     void WalkDirectory(const std::string& directory);
@@ -82,10 +83,14 @@ public:
                       const std::string& newLoc, const std::string& newName);
 
     int32_t NextRow = 1;
+    // What the run has done so far; the window shows it while the run goes on.
+    TRunCounts Counts;
+    // Whether "Stop Processing" ended the run before its end.
+    bool Stopped = false;
 
 private:
-    // The end of every run, also of one that a failure cut short: "Done
-    // Processing", start enabled, stop disabled and unticked.
+    // The end of every run, also of one that a failure cut short: the
+    // end-status line, start enabled, stop disabled and unticked.
     void FinishRun();
     // Walks a sub-directory or processes an .mp3 file; raises what fails.
     void HandleEntry(const std::string& directory, const TDirEntry& entry);
@@ -93,9 +98,17 @@ private:
     // replacing anything; a refusal becomes a move-failed row.
     void TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
                       bool acrossFileSystems);
+    // Counts the row about to be written as a file, or as the second row of
+    // the file whose built row came just before.
+    void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName);
 
     IRunView& view_;
     TRunInputs inputs_; // taken when the run starts
+    // The file of the last row when that row was a built one, so that a
+    // second row for it is known.
+    bool lastRowBuilt_ = false;
+    std::string lastBuiltLoc_;
+    std::string lastBuiltName_;
 };
 
 } // namespace sonvira

@@ -125,7 +125,7 @@ TEST(RunCommand, StatusTextsGoToStandardError)
     const auto shown = Cli({"run", tree.Root.Path()});
     EXPECT_EQ(test::Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
                                                            "Processing Directory: " + tree.Dir + "sub/",
-                                                           "Done Processing"}));
+                                                           "Done Processing: 4 files, 2 to rename, 0 with notes, 1 failed"}));
     const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
     EXPECT_EQ(quiet.Err, "");
     EXPECT_EQ(quiet.Out, shown.Out);
@@ -195,6 +195,7 @@ TEST(RunCommand, RenameMovesBelowTheCurrentDirectoryByDefault)
     EXPECT_EQ(failed["Kind"], "move-failed");
     EXPECT_EQ(failed["NewLoc"], "Error Moving");
     EXPECT_EQ(failed["NewName"], "File exists");
+    EXPECT_EQ(test::Lines(result.Err).back(), "Done Processing: 2 files, 1 renamed, 0 with notes, 1 failed");
 }
 
 // Starts the command line with its standard output on a pipe, sends it

@@ -51,7 +51,7 @@ TEST(WalkFaults, AFileRemovedAfterTheListingIsAFailureRow)
             EXPECT_EQ(row.Kind, RowKind::Built) << name;
         }
     }
-    EXPECT_EQ(view.StatusTexts.back(), "Done Processing");
+    EXPECT_EQ(view.StatusTexts.back(), "Done Processing: 12 files, 11 to rename, 0 with notes, 1 failed");
 }
 
 // One file for every byte from 1 to 255 but "/" that this file system takes in

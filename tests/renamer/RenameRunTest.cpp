@@ -88,7 +88,7 @@ std::vector<int> RowsBeforeEvents(const RecordingRunView& view)
 void ExpectIdleAfterRun(const RecordingRunView& view)
 {
     ASSERT_FALSE(view.StatusTexts.empty());
-    EXPECT_EQ(view.StatusTexts.back(), "Done Processing");
+    EXPECT_TRUE(view.StatusTexts.back().starts_with("Done Processing")) << view.StatusTexts.back();
     EXPECT_TRUE(view.StartEnabled);
     EXPECT_FALSE(view.StopEnabled);
     EXPECT_FALSE(view.Stop);
@@ -140,7 +140,8 @@ TEST_F(RunFixture, MissingStartDirectory)
                               "SetRowCount 0", "SetColCount 4", "SetRowCount 2", "SetFixedRows 1",
                               "SetCell 0 0 Orig Loc", "SetCell 1 0 Orig Name", "SetCell 2 0 New Loc",
                               "SetCell 3 0 New Name", "SetStartEnabled 0", "SetStopEnabled 1", "SetStopTicked 0",
-                              "ShowError Unable to Locate Directory", "SetStatusText Done Processing",
+                              "ShowError Unable to Locate Directory",
+                              "SetStatusText Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed",
                               "SetStartEnabled 1", "SetStopEnabled 0", "SetStopTicked 0"}));
     EXPECT_EQ(Run.NextRow, 1);
 }
@@ -224,7 +225,7 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
         EXPECT_EQ(row.Cells[3], "A - S");
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
                                                            "Processing Directory: " + Dir + "Vol 1/",
-                                                           "Done Processing"}));
+                                                           "Done Processing: 4 files, 4 to rename, 0 with notes, 0 failed"}));
 
     RecordingRunView flat;
     flat.Directory = Root.Path();
@@ -257,6 +258,7 @@ TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)
     EXPECT_EQ(View.Rows.back().Cells[1], Numbered(9));
     EXPECT_EQ(View.ProcessMessagesCalls, 1);
     ExpectIdleAfterRun(View);
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing (stopped): 9 files, 9 to rename, 0 with notes, 0 failed");
 }
 
 TEST_F(RunFixture, AStoppedSubDirectoryEndsAtItsOwnFirstTest)
@@ -355,6 +357,35 @@ TEST_F(RunFixture, AReadOnlyFileGetsItsBuiltRowThenTheOpenFailure)
               "Cannot open file \"" + Root / "ro.mp3" + "\". Permission denied");
     EXPECT_EQ(test::ReadFile(Root / "ro.mp3"), song);
     EXPECT_FALSE(fs::exists(Root / "A - B.mp3"));
+}
+
+TEST_F(RunFixture, TheEndStatusLineCountsFilesNotRows)
+{
+    Write("1.mp3", test::TaggedMp3("A", "", "", "T1"));
+    Write("2.mp3", test::TaggedMp3("", "", "", ""));
+    Write("3.mp3", test::TaggedMp3("A", "", "", "T2"));
+    Write("A - T2.mp3", test::TaggedMp3("Other", "", "", "Song"));
+    Write("4.mp3", test::TaggedMp3("A", "", "", "T3"));
+    ::chmod((Root / "4.mp3").c_str(), 0444);
+    View.Method = kArtistTitleMethod;
+    View.Filter = "?.mp3";
+
+    Run.Button1Click();
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 3 to rename, 0 with notes, 0 failed");
+
+    // 1 is renamed, 2 has no name, 3 meets a taken name (move-failed) and 4
+    // cannot be stamped (failure): each of the last two is one failed file.
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 6u);
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 1 renamed, 0 with notes, 2 failed");
+    EXPECT_EQ(Run.Counts.Files, 4);
+    EXPECT_FALSE(Run.Stopped);
+
+    // A failure row of its own is a file too.
+    View.Method = -1;
+    Run.Button1Click();
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 3 files, 0 renamed, 0 with notes, 3 failed");
 }
 
 TEST_F(RunFixture, RenamesInPlaceOrMovesBelowTheMoveToDirectory)

@@ -93,7 +93,7 @@ TEST_F(RunTest, ATestRunFillsTheGridAndLeavesTheFilesAlone)
                                    {music + "/", "empty.mp3", "", "No Tag Information"},
                                    {music + "/sub/", "b.MP3", "", "Foo - Bar - T002 - Baz"},
                                }));
-    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_EQ(form->StatusText(), "Done Processing: 3 files, 2 to rename, 0 with notes, 0 failed");
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_FALSE(form->CheckBox3->isEnabled());
     EXPECT_FALSE(form->CheckBox3->isChecked());
@@ -152,7 +152,7 @@ TEST_F(RunTest, StopProcessingTickedWhileEventsAreHandledEndsTheRun)
     const auto rows = GridRows(*form);
     ASSERT_EQ(rows.size(), 9U) << "the 11th entry is still handled, no later one";
     EXPECT_EQ(rows.back()[1], "09.mp3");
-    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_EQ(form->StatusText(), "Done Processing (stopped): 9 files, 9 to rename, 0 with notes, 0 failed");
     EXPECT_FALSE(form->CheckBox3->isChecked());
     EXPECT_FALSE(form->CheckBox3->isEnabled());
     EXPECT_TRUE(form->Button1->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(RunTest, AMissingDirectoryIsReportedAndTheGridKeepsOneEmptyRow)
     EXPECT_EQ(HeaderRow(*form), kHeader);
     EXPECT_EQ(form->RenameGrid->Model().RowCount(), 2);
     EXPECT_EQ(GridRows(*form), (Rows{{"", "", "", ""}}));
-    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_EQ(form->StatusText(), "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed");
     EXPECT_TRUE(form->Button1->isEnabled());
 }
 
@@ -200,7 +200,7 @@ TEST_F(RunTest, ClosingDuringARunSavesAtOnceFinishesTheRunThenEndsTheLoop)
     EXPECT_EQ(GridRows(*form).size(), 25U) << "every file still handled";
     for (const auto& entry : std::filesystem::directory_iterator(music))
         EXPECT_EQ(entry.path().filename().string().rfind("Band - Record - T", 0), 0U) << entry.path();
-    EXPECT_EQ(form->StatusText(), "Done Processing");
+    EXPECT_EQ(form->StatusText(), "Done Processing: 25 files, 25 renamed, 0 with notes, 0 failed");
 }
 
 } // namespace
