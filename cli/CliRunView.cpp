@@ -1,6 +1,7 @@
 #include "cli/CliRunView.h"
 
-#include "cli/JsonText.h"
+#include "cli/TerminalText.h"
+#include "platform/JsonText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,19 +32,9 @@ constexpr size_t kDefaultTerminalWidth = 80;
 constexpr std::string_view kCutMark = "...";
 
 // Control characters in a name would break the table's lines or drive the
-// terminal: they are shown as "?". The JSON rows carry every byte exactly.
-std::string Printable(std::string_view text)
-{
-    std::string shown(text);
-    std::replace_if(
-        shown.begin(), shown.end(),
-        [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte < 0x20 || byte == 0x7F;
-        },
-        '?');
-    return shown;
-}
+// terminal, and bytes that are not valid UTF-8 would show as garbage: they are
+// shown as "?". The JSON rows carry every byte exactly.
+std::string Printable(std::string_view text) { return TerminalText(text, Unshown::QuestionMark); }
 
 const char* KindName(RowKind kind)
 {
@@ -73,8 +64,8 @@ size_t TerminalWidth()
 std::string FitLine(std::string text)
 {
     const size_t room = TerminalWidth() - 1;
-    if (text.size() > room && room > kCutMark.size())
-        text = std::string(kCutMark) + text.substr(text.size() - (room - kCutMark.size()));
+    if (DisplayColumns(text) > room && room > kCutMark.size())
+        text = std::string(kCutMark) + std::string(LastColumns(text, room - kCutMark.size()));
     return text;
 }
 
@@ -189,8 +180,10 @@ void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)
     for (size_t column = 0; column < kColumns; ++column) {
         std::string cell = Printable(cells[column]);
         if (column + 1 < kColumns) {
-            widths_[column] = std::max(widths_[column], cell.size());
-            cell.resize(widths_[column], ' ');
+            // Aligned by the columns the text takes on the terminal, not its bytes.
+            const size_t columns = DisplayColumns(cell);
+            widths_[column] = std::max(widths_[column], columns);
+            cell.append(widths_[column] - columns, ' ');
             cell += kColumnGap;
         }
         line += cell;

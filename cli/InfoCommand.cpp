@@ -1,6 +1,7 @@
 #include "audio/AudioInfo.h"
 #include "cli/Commands.h"
-#include "cli/JsonText.h"
+#include "cli/TerminalText.h"
+#include "platform/JsonText.h"
 
 #include <array>
 #include <cstdio>
@@ -52,7 +53,7 @@ InfoOptions ParseOptions(const std::vector<std::string>& args)
     return options;
 }
 
-// --- JSON: values are built as text; strings carry bytes (JsonString).
+// --- JSON: values are built as text; strings carry text and bytes (JsonString).
 
 std::string Number(int64_t value) { return std::to_string(value); }
 
@@ -182,22 +183,9 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
 
 // --- Text: for people.
 
-// Control bytes would act on the terminal; they are shown as \xNN.
-std::string Printable(std::string_view bytes)
-{
-    std::string text;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
+// Control characters would act on the terminal, and bytes that are not valid
+// UTF-8 would show as garbage: each of their bytes is shown as \xNN.
+std::string Printable(std::string_view bytes) { return TerminalText(bytes, Unshown::HexEscape); }
 
 std::string DurationText(int32_t milliseconds)
 {

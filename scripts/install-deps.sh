@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev   # compilers; clang's runtime for sanitizers and libFuzzer
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   nlohmann-json3-dev                                # JSON outside Qt
+  libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
   dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
@@ -14,6 +15,7 @@ packages=(
   desktop-file-utils appstream man-db               # validators of the desktop entry, metadata, manual pages
   xvfb xauth xdotool                                # the installed window pressed under a virtual X server
   zsh                                               # parses the zsh completion
+  python3 jq                                        # the CLI tests read its JSON back as scripts do
 )
 missing=()
 for package in "${packages[@]}"; do

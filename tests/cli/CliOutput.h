@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,18 +18,41 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// JSON strings carry bytes as the code points U+0000 to U+00FF; a parser hands
-// them over as UTF-8, which this turns back into the bytes.
+// The JSON strings carry a byte that is not valid UTF-8 as a lone low
+// surrogate \udcXX, which nlohmann refuses. Before parsing, each becomes the
+// pair of U+10FFXX (the end of the last private-use plane, which no test text
+// holds); BytesFromJsonText turns that back into the byte.
+inline nlohmann::json ParseCliJson(const std::string& line)
+{
+    std::string text;
+    bool afterHighSurrogate = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            text += line[i];
+            afterHighSurrogate = false;
+            continue;
+        }
+        const std::string escape = line.substr(i, line[i + 1] == 'u' ? 6 : 2);
+        const bool lowSurrogate = escape.starts_with("\\udc") && escape.size() == 6;
+        text += lowSurrogate && !afterHighSurrogate ? "\\udbff\\udf" + escape.substr(4) : escape;
+        afterHighSurrogate = escape.starts_with("\\ud") && escape.size() == 6 && escape[3] >= '8' && escape[3] <= 'b';
+        i += escape.size() - 1;
+    }
+    return nlohmann::json::parse(text);
+}
+
+// The bytes a parsed JSON string stands for: its UTF-8, with U+10FF00 to
+// U+10FFFF (see ParseCliJson) as the bytes 0x00 to 0xFF.
 inline std::string BytesFromJsonText(const std::string& utf8)
 {
     std::string bytes;
     for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80 || i + 1 == utf8.size()) {
-            bytes += static_cast<char>(lead);
+        const auto byte = [&utf8](size_t at) { return static_cast<unsigned char>(utf8[at]); };
+        if (i + 3 < utf8.size() && byte(i) == 0xF4 && byte(i + 1) == 0x8F && byte(i + 2) >= 0xBC) {
+            bytes += static_cast<char>((byte(i + 2) & 0x03) << 6 | (byte(i + 3) & 0x3F));
+            i += 3;
         } else {
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            bytes += static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));
+            bytes += utf8[i];
         }
     }
     return bytes;

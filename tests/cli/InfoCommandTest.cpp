@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,18 +33,12 @@ std::vector<json> JsonLines(const std::string& out)
 {
     std::vector<json> lines;
     for (const std::string& line : test::Lines(out))
-        lines.push_back(json::parse(line));
+        lines.push_back(test::ParseCliJson(line));
     return lines;
 }
 
-// The bytes a JSON string carries; every code point must be U+00FF or below.
-std::string BytesOf(const json& value)
-{
-    const std::string utf8 = value.get<std::string>();
-    EXPECT_TRUE(std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) > 0xC3; }))
-        << "code point above U+00FF";
-    return test::BytesFromJsonText(utf8);
-}
+// The bytes a JSON string carries.
+std::string BytesOf(const json& value) { return test::BytesFromJsonText(value.get<std::string>()); }
 
 std::set<std::string> Keys(const json& object)
 {
@@ -169,7 +162,7 @@ TEST_F(InfoCommand, TextReportsEachFileAndErrorsOnStandardError)
     const test::ProgramOutput result = Cli({"info", missing, known});
     EXPECT_EQ(result.Status, 1);
     EXPECT_NE(result.Err.find("Cannot open file \"" + missing + "\""), std::string::npos) << result.Err;
-    EXPECT_NE(result.Out.find("Caf\xE9 \\x01\\x7F\x80\xFF\n"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("Caf\\xE9 \\x01\\x7F\\x80\\xFF\n"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("Track:     7\n"), std::string::npos);
     EXPECT_NE(result.Out.find("0:00.130"), std::string::npos);
     EXPECT_NE(result.Out.find("128 kbit/s (CBR)"), std::string::npos);

@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -71,7 +73,7 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
     ASSERT_EQ(lines.size(), view.Rows.size()) << result.Out;
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
-        const auto row = nlohmann::json::parse(lines[i]);
+        const auto row = test::ParseCliJson(lines[i]);
         const auto& expected = view.Rows[i];
         EXPECT_EQ(row.size(), 6u);
         EXPECT_EQ(row["Row"], expected.Index);
@@ -88,9 +90,73 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
     EXPECT_EQ(lines[1], "{\"Row\":2,\"Kind\":\"no-name\",\"OrigLoc\":\"" + tree.Dir +
                             "\",\"OrigName\":\"none.mp3\",\"NewLoc\":\"\",\"NewName\":\"No Tag Information\"}");
     EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
-                            "sub/\",\"OrigName\":\"Caf\\u00e9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
+                            "sub/\",\"OrigName\":\"Caf\\udce9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
                             "\"NewName\":\"Caf - T-1\"}");
-    EXPECT_EQ(nlohmann::json::parse(lines[3])["Kind"], "failure");
+    EXPECT_EQ(test::ParseCliJson(lines[3])["Kind"], "failure");
+}
+
+// Scripts read the rows with Python (os.fsencode gives a name's bytes back) or
+// with jq (-r prints a name as the terminal shows it).
+TEST(RunCommand, JsonReadsBackInPythonAndJq)
+{
+    TempDir tree;
+    const std::vector<std::string> names = {
+        "Caf\xC3\xA9.mp3",                  // UTF-8
+        "Cafe\xCC\x81.mp3",                 // UTF-8 with a combining mark
+        "\xD0\x96\xD1\x83\xD0\xBA.mp3",       // Cyrillic
+        "\xE6\x97\xA5\xE6\x9C\xAC.mp3",       // CJK
+        "\xF0\x9F\x8E\xB5.mp3",               // above U+FFFF
+        "Caf\xE9.mp3",                      // a Windows-1252 byte
+        "\xFF\xC3(\xED\xA0\x80.mp3",          // bytes that are no UTF-8
+        "a\x01\x7F\xC2\x9B \"q\" \\.mp3",       // control characters, quote, backslash
+    };
+    for (const auto& name : names)
+        test::WriteFile(tree / name, test::TaggedMp3("\xD0\x96", "", "1", name));
+    const auto result = Cli({"run", "--format", "json", tree.Path()});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::string rowsPath = tree / "rows.json";
+    test::WriteFile(rowsPath, Bytes(result.Out.begin(), result.Out.end()));
+
+    test::RecordingRunView view;
+    view.Directory = tree.Path();
+    TRenameRun(view).Button1Click();
+    ASSERT_EQ(view.Rows.size(), names.size());
+    // jq shows each byte that is not part of valid UTF-8 as U+FFFD.
+    const std::map<std::string, std::string> jqShows = {
+        {"Caf\xE9.mp3", "Caf\uFFFD.mp3"},
+        {"\xFF\xC3(\xED\xA0\x80.mp3", "\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD.mp3"},
+    };
+    std::string expectedHex;
+    std::string expectedJq;
+    for (const auto& row : view.Rows) {
+        for (const auto& cell : row.Cells) {
+            for (const char c : cell.value_or("")) {
+                char hex[3];
+                std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+                expectedHex += hex;
+            }
+            expectedHex += ' ';
+        }
+        expectedHex += '\n';
+        const std::string name = row.Cells[1].value_or("");
+        expectedJq += (jqShows.contains(name) ? jqShows.at(name) : name) + '\n';
+    }
+
+    const auto python = test::RunProgram(
+        {"python3", "-X", "utf8", "-c",
+         "import json, os, sys\n"
+         "for line in open(sys.argv[1], encoding='ascii'):\n"
+         "    row = json.loads(line)\n"
+         "    print(*(os.fsencode(row[key]).hex() for key in ('OrigLoc', 'OrigName', 'NewLoc', 'NewName')), '')\n",
+         rowsPath});
+    ASSERT_EQ(python.StartError, 0) << "python3 is missing: scripts/install-deps.sh installs it";
+    EXPECT_EQ(python.Status, 0) << python.Err;
+    EXPECT_EQ(python.Out, expectedHex);
+
+    const auto jq = test::RunProgram({"jq", "-r", ".OrigName", rowsPath});
+    ASSERT_EQ(jq.StartError, 0) << "jq is missing: scripts/install-deps.sh installs it";
+    EXPECT_EQ(jq.Status, 0) << jq.Err;
+    EXPECT_EQ(jq.Out, expectedJq);
 }
 
 TEST(RunCommand, TableHasTheHeaderAndAlignedRows)
@@ -116,7 +182,7 @@ TEST(RunCommand, ControlCharactersInTheTableAreShownAsQuestionMarks)
     const auto result = Cli({"run", "--filter", "*caf*", tree.Root.Path() + "/sub"});
     const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 2u) << result.Out;
-    EXPECT_NE(lines[1].find("Caf\xE9 \"1\"?.MP3"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("Caf? \"1\"?.MP3"), std::string::npos) << lines[1];
 }
 
 TEST(RunCommand, StatusTextsGoToStandardError)
@@ -191,7 +257,7 @@ TEST(RunCommand, RenameMovesBelowTheCurrentDirectoryByDefault)
     EXPECT_EQ(test::ReadFile(cwd / "Art/Alb/T003 - Tat.mp3"), Bytes{1});
     const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 3u);
-    const auto failed = nlohmann::json::parse(lines[1]);
+    const auto failed = test::ParseCliJson(lines[1]);
     EXPECT_EQ(failed["Kind"], "move-failed");
     EXPECT_EQ(failed["NewLoc"], "Error Moving");
     EXPECT_EQ(failed["NewName"], "File exists");
@@ -270,7 +336,7 @@ TEST(RunCommand, ControlCStopsTheRunAfterTheCurrentEntry)
     EXPECT_LT(lines.size(), static_cast<size_t>(kDirectories * kFilesPerDirectory));
     EXPECT_EQ(run.Out.back(), '\n'); // no row is cut off
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(nlohmann::json::parse(lines[i])["Row"], i + 1);
+        EXPECT_EQ(test::ParseCliJson(lines[i])["Row"], i + 1);
 }
 
 } // namespace

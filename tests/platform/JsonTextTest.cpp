@@ -1,0 +1,47 @@
+#include "platform/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sonvira {
+namespace {
+
+TEST(JsonText, CarriesTextAsCharactersAndOtherBytesAsEscapedSurrogates)
+{
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        std::string Literal;
+    };
+    const Case cases[] = {
+        {"empty", "", R"("")"},
+        {"printable ASCII", "Art - T007 ~", R"("Art - T007 ~")"},
+        {"quote and backslash", "a\"b\\c", R"("a\"b\\c")"},
+        {"control bytes and DEL", std::string("\0\x01\n\x1F\x7F", 5), R"("\u0000\u0001\u000a\u001f\u007f")"},
+        {"two-byte character", "Caf\xC3\xA9", R"("Caf\u00e9")"},
+        {"C1 control as UTF-8", "\xC2\x80", R"("\u0080")"},
+        {"three-byte characters", "\xE2\x82\xAC\xEF\xBF\xBF", R"("\u20ac\uffff")"},
+        {"above U+FFFF as a surrogate pair", "\xF0\x9F\x8E\xB5", R"("\ud83c\udfb5")"},
+        {"last code point", "\xF4\x8F\xBF\xBF", R"("\udbff\udfff")"},
+        {"a Windows-1252 letter", "Caf\xE9", R"("Caf\udce9")"},
+        {"lone continuation byte", "\x80", R"("\udc80")"},
+        {"overlong slash", "\xC0\xAF", R"("\udcc0\udcaf")"},
+        {"overlong three-byte form", "\xE0\x80\xAF", R"("\udce0\udc80\udcaf")"},
+        {"encoded surrogate", "\xED\xA0\x80", R"("\udced\udca0\udc80")"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", R"("\udcf4\udc90\udc80\udc80")"},
+        {"cut short at the end", "a\xE2\x82", R"("a\udce2\udc82")"},
+        {"cut short before ASCII", "\xF0\x9F\x8E" "A", R"("\udcf0\udc9f\udc8eA")"},
+        {"invalid byte before a character", "\xFF\xC3\xA9", R"("\udcff\u00e9")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(JsonString(c.Bytes), c.Literal);
+        std::string appended = "x";
+        AppendJsonString(appended, c.Bytes);
+        EXPECT_EQ(appended, "x" + c.Literal);
+    }
+}
+
+} // namespace
+} // namespace sonvira
