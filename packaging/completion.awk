@@ -4,13 +4,10 @@
 #
 # Variables: name (the program), methods (the rename method numbers).
 #
-# The synopsis is the block after "Usage:": one line per command, beginning
-# with the program's name (indented lines continue it). "[--option VALUE]"
+# The synopsis (see synopsis.awk) has one entry per command: "[--option VALUE]"
 # takes a value, "[--option]" none; other upper-case words are operands.
 # What a place holder completes to: N a method number, DIR and DIRECTORY a
 # directory, FILE a file, "a|b" one of the words; anything else nothing.
-
-function trim(s) { sub(/^ +/, "", s); sub(/ +$/, "", s); return s }
 
 function completer(holder) {
     sub(/\.\.\.$/, "", holder)
@@ -27,21 +24,8 @@ function completer(holder) {
     return ":"
 }
 
-{ L[++n] = $0 }
-
 END {
-    for (i = 1; i <= n && L[i] !~ /^Usage:/; i++)
-        ;
-    syn = 0
-    if (trim(substr(L[i], 7)) != "")
-        S[++syn] = trim(substr(L[i], 7))
-    for (i++; i <= n && L[i] !~ /^ *$/; i++) {
-        line = trim(L[i])
-        if (line == name || index(line, name " ") == 1)
-            S[++syn] = line
-        else if (syn)
-            S[syn] = S[syn] " " line
-    }
+    syn = readSynopsis(name)
 
     top = ""
     commands = 0

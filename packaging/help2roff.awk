@@ -4,12 +4,11 @@
 # --version line), date, sections (a file of further sections: a line
 # "[TITLE]" starts one, the lines below it are roff).
 #
-# The --help text is read as this project writes it: "Usage:" followed by one
-# synopsis per line that begins with the program's name (indented lines
-# continue it) up to a blank line; then paragraphs; a line "Title:" starts a
-# section, a paragraph "Title: text" is a section of its own; indented lines
-# with a column of descriptions are a list of terms, other indented lines are
-# shown as they are.
+# The --help text is read as this project writes it: the synopsis (see
+# synopsis.awk), then paragraphs; a line "Title:" starts a section, a
+# paragraph "Title: text" is a section of its own; indented lines with a
+# column of descriptions are a list of terms, other indented lines are shown
+# as they are.
 
 # Backslashes escaped; a word that begins with a hyphen (an option) has its
 # hyphens as minus signs and is never hyphenated; a leading dot or quote is
@@ -56,8 +55,6 @@ function words(s, bold,    n, w, i, out, pre, core, post) {
     return out
 }
 
-function trim(s) { sub(/^ +/, "", s); sub(/ +$/, "", s); return s }
-
 # Where a term's description begins: the end of its first gap of two or more
 # blanks, 0 when there is none.
 function gapEnd(line,    start, rest) {
@@ -102,8 +99,6 @@ function indentedBlock(first, last,    i, count, best, end, at, term, text) {
     }
 }
 
-{ L[++n] = $0 }
-
 END {
     program = name; gsub(/-/, "\\-", program)
     title = toupper(program)
@@ -112,33 +107,17 @@ END {
     print ".SH NAME"
     print program " \\- " esc(summary)
 
-    i = 1
-    while (i <= n && L[i] !~ /^Usage:/)
-        i++
-    if (i <= n) {
+    syn = readSynopsis(name)
+    if (syn)
         print ".SH SYNOPSIS"
-        syn = 0
-        first = trim(substr(L[i], 7))
-        if (first != "")
-            S[++syn] = first
-        for (i++; i <= n && L[i] !~ /^ *$/; i++) {
-            line = trim(L[i])
-            if (line == name || index(line, name " ") == 1)
-                S[++syn] = line
-            else if (syn)
-                S[syn] = S[syn] " " line
-        }
-        for (s = 1; s <= syn; s++) {
-            rest = substr(S[s], length(name) + 2)
-            print (s > 1 ? ".br\n" : "") ".B " program (rest != "" ? "\n" words(rest, 1) : "")
-        }
-    } else {
-        i = 1
+    for (s = 1; s <= syn; s++) {
+        rest = substr(S[s], length(name) + 2)
+        print (s > 1 ? ".br\n" : "") ".B " program (rest != "" ? "\n" words(rest, 1) : "")
     }
 
     print ".SH DESCRIPTION"
     paragraph = 0
-    for (; i <= n; i++) {
+    for (i = synopsisEnd; i <= n; i++) {
         if (L[i] ~ /^ *$/) {
             paragraph = 1
             continue

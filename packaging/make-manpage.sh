@@ -12,6 +12,7 @@ date=$(date -u ${SOURCE_DATE_EPOCH:+-d "@$SOURCE_DATE_EPOCH"} +%Y-%m-%d)
 help=$("$program" --help)
 printf '%s\n' "$help" |
   awk -v name="$name" -v summary="$summary" -v version="$version" -v date="$date" -v sections="$sections" \
-    -f "$(dirname "$0")/help2roff.awk" |
-  gzip -9n > "$output.tmp"
+    -f "$(dirname "$0")/synopsis.awk" -f "$(dirname "$0")/help2roff.awk" > "$output.roff"
+gzip -9n < "$output.roff" > "$output.tmp"
+rm "$output.roff"
 mv "$output.tmp" "$output"
