@@ -181,6 +181,7 @@ void TAudioInfo::Reset()
     FileSize = -1;
     FileDate = -1;
     FileAttributes = 0;
+    Identity = {};
 }
 
 void TAudioInfo::LoadFromFile(const std::string& path)
@@ -197,6 +198,7 @@ void TAudioInfo::LoadFromFile(const std::string& path)
     // The status taken when the file was opened gives the date and the attributes.
     FileDate = DosDateTime(file.Status().st_mtime);
     FileAttributes = Attributes(file.Status(), path);
+    Identity = TFileIdentity::Of(file.Status());
 }
 
 void TAudioInfo::LoadFromStream(TStream& stream, int32_t count) { LoadRegion(stream, count, false); }

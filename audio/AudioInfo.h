@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/MpegFrameHdr.h"
+#include "platform/FileIdentity.h"
 #include "platform/Stream.h"
 #include "tags/ID3Tags.h"
 
@@ -35,6 +36,9 @@ public:
     int32_t FileDate = 0;       // MS-DOS packed local date and time
     int32_t FileAttributes = 0; // 1 read-only, 2 hidden, 16 directory, 32 archive
     TID3v1Tag MergedTag;
+    // The file that LoadFromFile analysed, as it was then; renaming confirms
+    // it before it writes.
+    TFileIdentity Identity;
 
     void Reset();
     // Raises EFOpenError when the file cannot be opened, EReadError when its

@@ -1,7 +1,7 @@
 // The hot paths of a run, one file at a time: the analysis of files of a few
 // shapes held in memory, building a cleaned name, and matching the filter.
 #include "audio/AudioInfo.h"
-#include "platform/FileSystem.h"
+#include "platform/Directory.h"
 #include "platform/Stream.h"
 #include "renamer/NameBuilder.h"
 #include "tests/support/Mp3Bytes.h"

@@ -47,6 +47,8 @@ const char* KindName(RowKind kind)
         return "move-failed";
     case RowKind::Failure:
         return "failure";
+    case RowKind::Skipped:
+        return "skipped";
     }
     return "failure";
 }

@@ -1,6 +1,7 @@
 #include "cli/CliRunView.h"
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
+#include "renamer/NameBuilder.h"
 #include "renamer/RenameRun.h"
 
 #include <charconv>
@@ -72,6 +73,14 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     if (!directory)
         throw UsageError("run needs a DIRECTORY");
     settings.Directory = *directory;
+    // An empty text (an unset shell variable) would place the artist
+    // directories below the root; the current directory of a scheduled job
+    // is often the root as well, so a moving rename names its target.
+    if (moveTo && moveTo->empty())
+        throw UsageError("--move-to needs a directory, not an empty text");
+    if (!moveTo && settings.Rename && MethodMoves(settings.Method))
+        throw UsageError("--rename with method " + std::to_string(settings.Method) +
+                         " moves files: name their target with --move-to DIR");
     if (moveTo) {
         settings.MoveTo = *moveTo;
     } else {

@@ -1,5 +1,5 @@
 #include "fuzz/FuzzTargets.h"
-#include "platform/FileSystem.h"
+#include "platform/Directory.h"
 
 #include <algorithm>
 #include <string>

@@ -9,6 +9,11 @@ EFOpenError::EFOpenError(const std::string& fullPath, const std::string& reason)
 {
 }
 
+EDirectoryError::EDirectoryError(const std::string& fullPath, const std::string& reason)
+    : Exception("Cannot list directory \"" + fullPath + "\". " + reason)
+{
+}
+
 EReadError::EReadError() : Exception("Stream read error") {}
 
 EWriteError::EWriteError() : Exception("Stream write error") {}

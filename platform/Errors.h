@@ -17,6 +17,13 @@ public:
     EFOpenError(const std::string& fullPath, const std::string& reason);
 };
 
+// A directory could not be opened or read: "Cannot list directory "<full
+// path>". <system reason>".
+class EDirectoryError : public Exception {
+public:
+    EDirectoryError(const std::string& fullPath, const std::string& reason);
+};
+
 // A stream delivered fewer bytes than were asked for.
 class EReadError : public Exception {
 public:

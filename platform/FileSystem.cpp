@@ -31,41 +31,23 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// Matching with one saved position: on a mismatch the last "*" takes one more
-// character and matching resumes after it. Earlier stars never need to be
-// revisited, so the cost is at most the product of the lengths, however many
-// stars there are.
-bool MatchStars(std::string_view name, std::string_view pattern)
-{
-    size_t n = 0;
-    size_t p = 0;
-    size_t starPattern = std::string_view::npos;
-    size_t starName = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starPattern = ++p;
-            starName = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
-            ++p;
-            ++n;
-        } else if (starPattern != std::string_view::npos) {
-            p = starPattern;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
-}
-
 std::string BaseName(const std::string& path) { return path.substr(ExtractFilePath(path).size()); }
 
 std::string DirectoryOf(const std::string& path)
 {
     const std::string directory = ExtractFilePath(path);
     return directory.empty() ? std::string(".") : directory;
+}
+
+// A directory that the superuser makes in a user's tree belongs to the owner
+// of the directory it is made in, not to root; false where that cannot be
+// given (a file system without owners keeps its own, which is no failure).
+bool GiveParentsOwner(const std::string& level)
+{
+    struct stat parent {};
+    return ::geteuid() != 0 || (::stat(DirectoryOf(level).c_str(), &parent) == 0 &&
+                                ::fchownat(AT_FDCWD, level.c_str(), parent.st_uid, parent.st_gid,
+                                           AT_SYMLINK_NOFOLLOW) == 0);
 }
 
 bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -183,12 +165,16 @@ int SyncDirectory(const std::string& directory)
 // (a FAT through FUSE, for one): the copy goes on without it.
 bool CannotHoldAttributes(int error) { return error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
 
-// Writes the source's bytes, permission bits and times into the new file
-// copy and puts them on the disk; 0 or the errno of the failure.
+// Writes the source's bytes, owner, permission bits and times into the new
+// file copy and puts them on the disk; 0 or the errno of the failure.
 int FillCopy(int source, const struct stat& status, int copy)
 {
     if (const int failure = CopyContents(source, copy); failure != 0)
         return failure;
+    // The owner first: a change of owner clears the set-user-ID bits that
+    // the mode then gives back. Only the superuser may give a file away.
+    if (::fchown(copy, status.st_uid, status.st_gid) != 0 && !CannotHoldAttributes(errno))
+        return errno;
     if (::fchmod(copy, status.st_mode & 07777) != 0 && !CannotHoldAttributes(errno))
         return errno;
     const struct timespec times[2] = {status.st_atim, status.st_mtim};
@@ -301,59 +287,37 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &status) == 0;
 }
 
-bool MatchesWildcard(std::string_view name, std::string_view pattern)
+bool ForceDirectories(const std::string& path, std::vector<std::string>& made, std::string& error)
 {
-    // The default filters let every name through; most runs use one of them.
-    if (pattern == "*" || pattern == "*.*" || MatchStars(name, pattern))
-        return true;
-    constexpr std::string_view kAnyExtension = ".*";
-    return pattern.ends_with(kAnyExtension) && name.find('.') == std::string_view::npos &&
-           MatchStars(name, pattern.substr(0, pattern.size() - kAnyExtension.size()));
-}
-
-std::vector<TDirEntry> ListDirectory(const std::string& directory, std::string_view filter)
-{
-    std::vector<TDirEntry> entries;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
-    if (!dir)
-        return entries;
-    const std::string prefix = IncludeTrailingPathDelimiter(directory);
-    while (const dirent* item = ::readdir(dir.get())) {
-        if (!MatchesWildcard(item->d_name, filter))
-            continue;
-        TDirEntry entry;
-        entry.Name = item->d_name;
-        unsigned char type = item->d_type;
-        struct stat status {};
-        if (type == DT_UNKNOWN && ::lstat((prefix + entry.Name).c_str(), &status) == 0)
-            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
-        if (type == DT_DIR)
-            entry.IsDirectory = true;
-        else if (type == DT_LNK)
-            entry.IsDirectoryLink = ::stat((prefix + entry.Name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        entries.push_back(std::move(entry));
-    }
-    std::sort(entries.begin(), entries.end(), [](const TDirEntry& a, const TDirEntry& b) { return a.Name < b.Name; });
-    return entries;
-}
-
-bool ForceDirectories(const std::string& path)
-{
-    if (path.empty())
+    if (path.empty()) {
+        error = SysErrorMessage(ENOENT);
         return false;
+    }
     for (size_t end = path.find(kPathDelimiter, 1);; end = path.find(kPathDelimiter, end + 1)) {
         const std::string level = path.substr(0, end);
         // A new level's entry goes to the disk before anything is moved
         // into it and its source removed; a file system that cannot sync a
         // directory still has the level.
         if (!DirectoryExists(level)) {
-            if (::mkdir(level.c_str(), 0777) == 0)
+            if (::mkdir(level.c_str(), 0777) == 0) {
+                made.push_back(level);
+                GiveParentsOwner(level);
                 SyncDirectory(DirectoryOf(level));
-            else if (!(errno == EEXIST && DirectoryExists(level)))
+            } else if (!(errno == EEXIST && DirectoryExists(level))) {
+                error = SysErrorMessage(errno);
                 return false;
+            }
         }
         if (end == std::string::npos || end + 1 == path.size())
             return true;
+    }
+}
+
+void RemoveEmptyDirectories(const std::vector<std::string>& levels)
+{
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        if (::rmdir(level->c_str()) != 0)
+            return;
     }
 }
 

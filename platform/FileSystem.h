@@ -6,30 +6,18 @@
 
 namespace sonvira {
 
-// One entry of a directory as the walk sees it.
-struct TDirEntry {
-    std::string Name;
-    bool IsDirectory = false;     // a real directory (links to directories excluded)
-    bool IsDirectoryLink = false; // a symbolic link that names a directory; never entered
-};
-
 // Whether path names an existing directory (links followed).
 bool DirectoryExists(const std::string& path);
 // Whether path names an existing file or directory (links followed).
 bool FileExists(const std::string& path);
 
-// "*" any run of characters, "?" any one character, ASCII letters in any case;
-// "*.*" matches every name, also one without a full stop. A pattern that ends
-// in ".*" matches a name without a full stop as the pattern before ".*" would.
-bool MatchesWildcard(std::string_view name, std::string_view pattern);
-
-// The entries of directory whose names match filter, "." and ".." included,
-// sorted by name (byte order) so that runs repeat; empty when it cannot be
-// read. A link to a file counts as a file.
-std::vector<TDirEntry> ListDirectory(const std::string& directory, std::string_view filter);
-
-// Creates path with all missing parents; false on failure.
-bool ForceDirectories(const std::string& path);
+// Creates path with all missing parents, each new level's entry synced to
+// the disk; made receives the levels it created, outermost first. A level
+// made by the superuser takes the owner and group of its parent. On failure
+// returns false and sets error to the failing call's own text.
+bool ForceDirectories(const std::string& path, std::vector<std::string>& made, std::string& error);
+// Removes the given levels, innermost first, as long as they are empty.
+void RemoveEmptyDirectories(const std::vector<std::string>& levels);
 
 // Renames a file within its file system, never replacing an existing file:
 // renameat2 with RENAME_NOREPLACE, else link and unlink, else (a file system

@@ -38,8 +38,9 @@ std::string FullPath(const std::string& path)
 TFileStream::TFileStream(const std::string& path, Mode mode)
 {
     // O_NONBLOCK keeps a FIFO that carries a music file's name from blocking
-    // the open; it has no effect on regular files.
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // the open; it has no effect on regular files. Nothing is ever written
+    // through a symbolic link.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR | O_NOFOLLOW) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     fd_ = ::open(path.c_str(), flags);
     if (fd_ < 0)
         throw EFOpenError(FullPath(path), SysErrorMessage(errno));

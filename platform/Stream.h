@@ -38,6 +38,8 @@ public:
     // Raises EFOpenError with the file's full path and the system's reason. A
     // file whose mode grants no write bit is read-only for everyone, the
     // superuser included: opening it for writing fails with "Permission denied".
+    // A symbolic link is never opened for writing ("Too many levels of
+    // symbolic links").
     TFileStream(const std::string& path, Mode mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;

@@ -171,6 +171,14 @@ std::string_view PatternForMethod(int index)
     return RenameMethods[static_cast<size_t>(index)].Pattern;
 }
 
+bool MethodMoves(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= RenameMethods.size())
+        return false;
+    const std::string_view pattern = RenameMethods[static_cast<size_t>(index)].Pattern;
+    return pattern.find_first_of("AB") != std::string_view::npos;
+}
+
 NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
 {
     NameParts parts;

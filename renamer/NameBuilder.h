@@ -42,6 +42,9 @@ inline constexpr std::array<RenameMethod, 13> RenameMethods{{
 // The pattern of method index; raises "No Rename Option for Selection"
 // outside 0 to 12.
 std::string_view PatternForMethod(int index);
+// Whether method index places files in directory levels below the move-to
+// directory (methods 6 to 12).
+bool MethodMoves(int index);
 
 NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag);
 std::string CleanDirectoryPart(std::string_view text);

@@ -1,12 +1,16 @@
 #include "renamer/RenameRun.h"
 
+#include "platform/Directory.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <exception>
+#include <sys/stat.h>
 #include <vector>
 
 namespace sonvira {
@@ -33,6 +37,11 @@ constexpr const char* kUnableToLocateDirectory = "Unable to Locate Directory";
 constexpr const char* kNoTagInformation = "No Tag Information";
 constexpr const char* kErrorCell = "Error";
 constexpr const char* kErrorMovingCell = "Error Moving";
+constexpr const char* kSkippedCell = "Skipped";
+constexpr const char* kSymbolicLink = "Symbolic link";
+constexpr const char* kNotARegularFile = "Not a regular file";
+constexpr const char* kFileChanged = "File changed since it was read";
+constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
 
 // The extension from the last full stop on, ASCII letters upper-cased, is ".MP3".
 bool HasMp3Extension(const std::string& name)
@@ -51,6 +60,27 @@ std::string DirPartAsPath(std::string dirPart)
     std::replace(dirPart.begin(), dirPart.end(), kDirPartDelimiter, kPathDelimiter);
     return dirPart;
 }
+
+// The directory levels made for one file: removed again, while they are
+// empty, unless the file moved in.
+class TNewLevels {
+public:
+    TNewLevels() = default;
+    ~TNewLevels()
+    {
+        if (!kept_)
+            RemoveEmptyDirectories(Made);
+    }
+    TNewLevels(const TNewLevels&) = delete;
+    TNewLevels& operator=(const TNewLevels&) = delete;
+
+    void Keep() { kept_ = true; }
+
+    std::vector<std::string> Made;
+
+private:
+    bool kept_ = false;
+};
 
 } // namespace
 
@@ -72,7 +102,11 @@ void TRenameRun::Button1Click()
     view_.SetStopTicked(false);
     try {
         inputs_ = view_.RunInputs();
-        if (DirectoryExists(inputs_.Directory))
+        // An empty move-to text would place the artist directories below
+        // the root of the machine.
+        if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty())
+            view_.ShowError(kNoMoveToDirectory);
+        else if (DirectoryExists(inputs_.Directory))
             WalkDirectory(IncludeTrailingPathDelimiter(inputs_.Directory));
         else
             view_.ShowError(kUnableToLocateDirectory);
@@ -93,8 +127,18 @@ void TRenameRun::FinishRun()
 
 void TRenameRun::WalkDirectory(const std::string& directory)
 {
+    try {
+        TDirectory opened(directory);
+        WalkDirectory(opened, directory);
+    } catch (const EDirectoryError& failure) {
+        AddResultRow(RowKind::Failure, directory, "", kErrorCell, failure.what());
+    }
+}
+
+void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
+{
     view_.SetStatusText(kProcessingDirectory + directory);
-    const std::vector<TDirEntry> entries = ListDirectory(directory, inputs_.Filter);
+    const std::vector<TDirEntry> entries = opened.List(inputs_.Filter);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
         if (view_.StopProcessing()) {
@@ -106,23 +150,35 @@ void TRenameRun::WalkDirectory(const std::string& directory)
             view_.ProcessMessages();
         }
         try {
-            HandleEntry(directory, entry);
+            HandleEntry(opened, directory, entry);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, directory, entry.Name, kErrorCell, failure.what());
         }
     }
 }
 
-void TRenameRun::HandleEntry(const std::string& directory, const TDirEntry& entry)
+void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry)
 {
-    if (entry.IsDirectory) {
-        // "." and "..", and every name with a full stop, are passed over.
-        if (entry.Name.find('.') == std::string::npos && inputs_.ProcessSubDirectories)
-            WalkDirectory(directory + entry.Name + kPathDelimiter);
+    if (entry.Kind == TEntryKind::Directory) {
+        // "." and "..", and every name with a full stop, are passed over. A
+        // sub-directory that cannot be listed raises here: its failure row
+        // names it.
+        if (entry.Name.find('.') == std::string::npos && inputs_.ProcessSubDirectories) {
+            const std::string path = directory + entry.Name + kPathDelimiter;
+            TDirectory sub(opened, entry.Name, path);
+            WalkDirectory(sub, path);
+        }
         return;
     }
-    if (entry.IsDirectoryLink || !HasMp3Extension(entry.Name))
+    if (!HasMp3Extension(entry.Name))
         return;
+    // A link would lead the stamp and the move to a file elsewhere, and a
+    // fifo would block its reader: neither is opened.
+    if (entry.Kind != TEntryKind::File) {
+        AddResultRow(RowKind::Skipped, directory, entry.Name, kSkippedCell,
+                     entry.Kind == TEntryKind::Link ? kSymbolicLink : kNotARegularFile);
+        return;
+    }
     TAudioInfo analyser;
     analyser.LoadFromFile(directory + entry.Name);
     const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
@@ -138,51 +194,73 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         return;
     }
     AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart);
-    if (!inputs_.ReallyConvertNames)
-        return;
-    StampOldName(directory, entryName, analyser);
-
-    const std::string newName = parts.NamePart + std::string(kNewExtension);
-    if (parts.DirPart.empty()) {
-        TransferFile(directory, entryName, directory + newName, false);
-        return;
-    }
-    const std::string targetDirectory =
-        IncludeTrailingPathDelimiter(inputs_.MoveTo) + DirPartAsPath(parts.DirPart);
-    // A directory that cannot be made shows as the failure of the move below.
-    ForceDirectories(targetDirectory);
-    TransferFile(directory, entryName, IncludeTrailingPathDelimiter(targetDirectory) + newName, true);
+    if (inputs_.ReallyConvertNames)
+        RenameFile(directory, entryName, parts, analyser);
 }
 
-void TRenameRun::TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                          bool acrossFileSystems)
+void TRenameRun::RenameFile(const std::string& directory, const std::string& entryName, const NameParts& parts,
+                            TAudioInfo& analyser)
+{
+    const bool moves = !parts.DirPart.empty();
+    const std::string targetDirectory =
+        moves ? IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(inputs_.MoveTo) +
+                                             DirPartAsPath(parts.DirPart))
+              : directory;
+    const std::string target = targetDirectory + parts.NamePart + std::string(kNewExtension);
+
+    TNewLevels levels;
+    std::string error;
+    if (moves && !ForceDirectories(targetDirectory, levels.Made, error)) {
+        AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
+        return;
+    }
+
+    const TTargetKind targetKind = ClassifyTarget(directory + entryName, target);
+    if (targetKind == TTargetKind::SameEntry)
+        return; // the file already bears its new name
+    if (targetKind == TTargetKind::Taken) {
+        AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(EEXIST));
+        return;
+    }
+
+    StampOldName(directory, entryName, analyser);
+    if (TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves))
+        levels.Keep();
+}
+
+bool TRenameRun::TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                              bool caseVariant, bool acrossFileSystems)
 {
     const std::string source = directory + entryName;
     std::string error;
-    bool done = false;
-    switch (ClassifyTarget(source, target)) {
-    case TTargetKind::SameEntry:
-        return; // the file already bears its new name
-    case TTargetKind::CaseVariant:
-        done = RenameThroughTemporary(source, target, error);
-        break;
-    case TTargetKind::Free:
-    case TTargetKind::Taken: // refused below: nothing is ever replaced
-        done = acrossFileSystems ? MoveFileNoReplace(source, target, error)
-                                 : RenameFileNoReplace(source, target, error);
-        break;
-    }
+    // A no-replace rename still guards against a file that took the target
+    // name since it was found free.
+    const bool done = caseVariant         ? RenameThroughTemporary(source, target, error)
+                      : acrossFileSystems ? MoveFileNoReplace(source, target, error)
+                                          : RenameFileNoReplace(source, target, error);
     if (!done)
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
+    return done;
 }
 
 void TRenameRun::StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser)
 {
+    const std::string path = directory + entryName;
     TID3v1Tag& tag = analyser.GetTag();
-    if (tag.Comment.starts_with(kOldNameStamp))
+    if (tag.Comment.starts_with(kOldNameStamp)) {
+        // Nothing to write; the move still must take the file that was read.
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || TFileIdentity::Of(status) != analyser.Identity)
+            throw Exception(kFileChanged);
         return;
+    }
+    // Written through the descriptor whose file was confirmed: another file
+    // moved into the name meanwhile gets nothing.
+    TFileStream file(path, TFileStream::Mode::ReadWrite);
+    if (TFileIdentity::Of(file.Status()) != analyser.Identity)
+        throw Exception(kFileChanged);
     tag.SetField(TID3v1Tag::kComment, std::string(kOldNameStamp) + entryName);
-    tag.SaveToFile(directory + entryName);
+    tag.SaveToFile(file);
 }
 
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,

@@ -9,10 +9,13 @@
 
 namespace sonvira {
 
+class TDirectory;
+struct NameParts;
 struct TDirEntry;
 
-// The four kinds of result row.
-enum class RowKind { Built, NoName, MoveFailed, Failure };
+// The kinds of result row. Skipped: a symbolic link or another entry that is
+// not a regular file, named like an .mp3 file; never opened, and no failure.
+enum class RowKind { Built, NoName, MoveFailed, Failure, Skipped };
 
 // The window's inputs to a run. The run takes them once when it starts, so
 // nothing the user changes while it runs (ticking "Really Convert Names",
@@ -70,12 +73,14 @@ public:
 
     // The whole run, from resetting the table to the end-status line.
     void Button1Click();
-    // Walks one directory; the path ends with the path delimiter.
+    // Walks one directory; the path ends with the path delimiter. A directory
+    // that cannot be listed gets a failure row.
     void WalkDirectory(const std::string& directory);
     // Names, reports and, in rename mode, stamps and moves one .mp3 file.
     void ProcessFile(const std::string& directory, const std::string& entryName,
                      std::string_view pattern, TAudioInfo& analyser);
-    // Writes "OLD:" and the entry name into the file's ID3v1 comment.
+    // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
+    // has confirmed that the file is still the one analysed.
     void StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
     // a failure row does not scroll the table.
@@ -92,12 +97,24 @@ private:
     // The end of every run, also of one that a failure cut short: the
     // end-status line, start enabled, stop disabled and unticked.
     void FinishRun();
+    void WalkDirectory(TDirectory& opened, const std::string& directory);
     // Walks a sub-directory or processes an .mp3 file; raises what fails.
-    void HandleEntry(const std::string& directory, const TDirEntry& entry);
+    void HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry);
+
+    // The steps of renaming one file, in this order, each taken only when
+    // the ones before it succeeded: make the target directories, confirm
+    // that the target name is free, confirm that the file is the one
+    // analysed and stamp it, move it. Nothing is stamped that cannot then
+    // move, and a file whose new path is its current path is left alone.
+    // The directory levels made for a file that then does not move are
+    // removed again while they are empty.
+    void RenameFile(const std::string& directory, const std::string& entryName, const NameParts& parts,
+                    TAudioInfo& analyser);
     // Renames (or, acrossFileSystems, moves) the entry to target, never
-    // replacing anything; a refusal becomes a move-failed row.
-    void TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                      bool acrossFileSystems);
+    // replacing anything; false after a move-failed row. A caseVariant target
+    // is the file's own name in other letter case.
+    bool TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                      bool caseVariant, bool acrossFileSystems);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
     void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName);

@@ -16,6 +16,7 @@ packages=(
   xvfb xauth xdotool                                # the installed window pressed under a virtual X server
   zsh                                               # parses the zsh completion
   python3 jq                                        # the CLI tests read its JSON back as scripts do
+  strace util-linux                                 # fault injection at one system call; setpriv drops root
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -50,6 +50,8 @@ public:
     // appended, and returns once it is on the disk. A failed write leaves the
     // file at its old length.
     void SaveToFile(const std::string& path);
+    // The same into a file already open for reading and writing.
+    void SaveToFile(TFileStream& file);
 };
 
 // The 10-byte ID3v2 tag header.

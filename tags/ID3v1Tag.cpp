@@ -169,6 +169,11 @@ void TID3v1Tag::WriteToStream(TStream& stream)
 void TID3v1Tag::SaveToFile(const std::string& path)
 {
     TFileStream stream(path, TFileStream::Mode::ReadWrite);
+    SaveToFile(stream);
+}
+
+void TID3v1Tag::SaveToFile(TFileStream& stream)
+{
     const int64_t oldSize = stream.Size();
 
     bool overwrite = false;

@@ -37,7 +37,7 @@ test::ProgramOutput Cli(std::vector<std::string> args)
 
 const char* KindName(RowKind kind)
 {
-    constexpr const char* kNames[] = {"built", "no-name", "move-failed", "failure"};
+    constexpr const char* kNames[] = {"built", "no-name", "move-failed", "failure", "skipped"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -61,7 +61,7 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
 {
     SampleTree tree;
     const auto result = Cli({"run", "--format", "json", "--method", "12", tree.Root.Path()});
-    EXPECT_EQ(result.Status, 1) << result.Err; // the broken link is a failure row
+    EXPECT_EQ(result.Status, 0) << result.Err; // the skipped link is no failure
 
     test::RecordingRunView view;
     view.Directory = tree.Root.Path();
@@ -92,7 +92,8 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
     EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"Caf\\udce9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
                             "\"NewName\":\"Caf - T-1\"}");
-    EXPECT_EQ(test::ParseCliJson(lines[3])["Kind"], "failure");
+    EXPECT_EQ(lines[3], "{\"Row\":4,\"Kind\":\"skipped\",\"OrigLoc\":\"" + tree.Dir +
+                            "sub/\",\"OrigName\":\"broken.mp3\",\"NewLoc\":\"Skipped\",\"NewName\":\"Symbolic link\"}");
 }
 
 // Scripts read the rows with Python (os.fsencode gives a name's bytes back) or
@@ -204,7 +205,6 @@ TEST(RunCommand, StatusTextsGoToStandardError)
 TEST(RunCommand, ExitStatuses)
 {
     SampleTree tree;
-    fs::remove(tree.Root / "sub/broken.mp3");
     const std::string dir = tree.Root.Path();
     struct Case {
         std::vector<std::string> Args;
@@ -224,6 +224,11 @@ TEST(RunCommand, ExitStatuses)
         {{"run", dir, dir}, 2},
         {{"run", tree.Root / "missing"}, 2},
         {{"run", "--filter", "*.wav", "--", dir}, 0},
+        {{"run", "--move-to", "", dir}, 2},                  // an unset shell variable
+        {{"run", "--rename", "--method", "6", dir}, 2},      // a move with no target named
+        {{"run", "--rename", "--method", "12", dir}, 2},
+        {{"run", "--method", "6", dir}, 0},                  // a test run shows names only
+        {{"run", "--rename", "--method", "4", "--move-to", "", dir}, 2},
     };
     for (const auto& c : cases) {
         std::string words;
@@ -238,23 +243,28 @@ TEST(RunCommand, ExitStatuses)
     }
     const auto bad = Cli({"run", "--method", "x", dir});
     EXPECT_EQ(bad.Err, "sonvira-cli: --method needs an integer, not 'x'\nTry 'sonvira-cli --help'.\n");
+    const auto noTarget = Cli({"run", "--rename", "--method", "7", dir});
+    EXPECT_EQ(noTarget.Err, "sonvira-cli: --rename with method 7 moves files: name their target with --move-to "
+                            "DIR\nTry 'sonvira-cli --help'.\n");
+    EXPECT_EQ(test::Lines(Cli({"run", "--rename", "--move-to", "", dir}).Err)[0],
+              "sonvira-cli: --move-to needs a directory, not an empty text");
+    EXPECT_TRUE(fs::exists(tree.Root / "a.mp3")) << "a refused run renamed a file";
 }
 
-TEST(RunCommand, RenameMovesBelowTheCurrentDirectoryByDefault)
+TEST(RunCommand, RenameMovesBelowTheMoveToDirectory)
 {
     TempDir tree;
-    TempDir cwd;
+    TempDir target;
     test::WriteFile(tree / "x.mp3", test::TaggedMp3("Art", "Alb", "2", "Tit"));
     test::WriteFile(tree / "taken.mp3", test::TaggedMp3("Art", "Alb", "3", "Tat"));
-    test::WriteFileWithParents(cwd / "Art/Alb/T003 - Tat.mp3", Bytes{1});
-    const auto result = test::RunProgram(
-        {"sh", "-c", "cd \"$1\" && exec \"$2\" run --rename --method 6 --format json \"$3\"", "sh", cwd.Path(), kCli,
-         tree.Path()});
+    test::WriteFileWithParents(target / "Art/Alb/T003 - Tat.mp3", Bytes{1});
+    const auto result =
+        Cli({"run", "--rename", "--method", "6", "--move-to", target.Path(), "--format", "json", tree.Path()});
     EXPECT_EQ(result.Status, 1) << result.Err; // the taken target
-    EXPECT_TRUE(fs::exists(cwd / "Art/Alb/T002 - Tit.mp3"));
+    EXPECT_TRUE(fs::exists(target / "Art/Alb/T002 - Tit.mp3"));
     EXPECT_FALSE(fs::exists(tree / "x.mp3"));
     EXPECT_TRUE(fs::exists(tree / "taken.mp3"));
-    EXPECT_EQ(test::ReadFile(cwd / "Art/Alb/T003 - Tat.mp3"), Bytes{1});
+    EXPECT_EQ(test::ReadFile(target / "Art/Alb/T003 - Tat.mp3"), Bytes{1});
     const auto lines = test::Lines(result.Out);
     ASSERT_EQ(lines.size(), 3u);
     const auto failed = test::ParseCliJson(lines[1]);

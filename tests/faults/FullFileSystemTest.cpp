@@ -46,7 +46,7 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         std::string whyNot;
         const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
         if (!mount)
-            GTEST_SKIP() << whyNot;
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
         Bytes song = test::TaggedMp3("Artist", "", "", "Title");
         song.resize(size, 0x55);
         test::WriteFile(*mount / "song.mp3", song);
@@ -84,7 +84,7 @@ TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
         std::string whyNot;
         const auto mount = test::ScopedMount::MountTmpfs(256 * 1024, whyNot);
         if (!mount)
-            GTEST_SKIP() << whyNot;
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
         // The target directories exist, so only the file's copy can fail.
         fs::create_directories(*mount / "Art/Alb");
         if (c.readOnly)

@@ -44,7 +44,7 @@ TEST(InterruptedMove, AKilledCopyLeavesNothingBehind)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountTmpfs(kSourceSize + 16 * kMiB, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     TempDir from;
     const std::string source = from / "song.mp3";
     const Bytes head = test::TaggedMp3("A", "B", "1", "T");
@@ -99,7 +99,7 @@ TEST(InterruptedMove, WithoutUnnamedFilesTheCopyTakesATemporaryName)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountVfat(4 * kMiB, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     TempDir from;
     const Bytes song = test::TaggedMp3("A", "B", "1", "T");
     test::WriteFile(from / "song.mp3", song);

@@ -1,3 +1,5 @@
+#include "platform/Directory.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
@@ -6,6 +8,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +27,7 @@ std::vector<std::string> Names(const std::vector<TDirEntry>& entries)
     return names;
 }
 
-std::vector<std::string> NamesIn(const std::string& directory) { return Names(ListDirectory(directory, "*")); }
+std::vector<std::string> NamesIn(const std::string& directory) { return Names(TDirectory(directory).List("*")); }
 
 struct WildcardCase {
     const char* Name;
@@ -89,7 +92,7 @@ TEST(MatchesWildcard, ThousandsOfStarsStayFast)
     EXPECT_TRUE(MatchesWildcard(as + "b", alternating + "*b"));
 }
 
-TEST(ListDirectory, SortedByNameWithDotsHiddenEntriesAndKinds)
+TEST(TDirectory, ListsSortedByNameWithDotsHiddenEntriesAndKinds)
 {
     TempDir dir;
     test::WriteFile(dir / "b.mp3", Bytes{});
@@ -100,33 +103,68 @@ TEST(ListDirectory, SortedByNameWithDotsHiddenEntriesAndKinds)
     fs::create_symlink("b.mp3", dir / "link.mp3");
     fs::create_directory_symlink(dir.Path(), dir / "loop");
     fs::create_symlink("nowhere", dir / "dangling");
+    ASSERT_EQ(::mkfifo((dir / "fifo.mp3").c_str(), 0644), 0);
 
-    const auto entries = ListDirectory(dir.Path(), "*.*");
+    const auto entries = TDirectory(dir.Path()).List("*.*");
     EXPECT_EQ(Names(entries), (std::vector<std::string>{".", "..", ".hidden", "A.mp3", "Sub", "b.mp3", "dangling",
-                                                        "link.mp3", "loop", "\xE9t\xE9"}));
+                                                        "fifo.mp3", "link.mp3", "loop", "\xE9t\xE9"}));
+    const std::map<std::string, TEntryKind> kinds{{".", TEntryKind::Directory},   {"..", TEntryKind::Directory},
+                                                  {"Sub", TEntryKind::Directory}, {"dangling", TEntryKind::Link},
+                                                  {"link.mp3", TEntryKind::Link}, {"loop", TEntryKind::Link},
+                                                  {"fifo.mp3", TEntryKind::Other}};
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.Name);
-        const bool directory = entry.Name == "." || entry.Name == ".." || entry.Name == "Sub";
-        EXPECT_EQ(entry.IsDirectory, directory);
-        EXPECT_EQ(entry.IsDirectoryLink, entry.Name == "loop");
+        const auto kind = kinds.find(entry.Name);
+        EXPECT_EQ(entry.Kind, kind == kinds.end() ? TEntryKind::File : kind->second);
     }
     // A trailing delimiter changes nothing; the filter applies to directories too.
-    EXPECT_EQ(Names(ListDirectory(dir.Path() + "/", "*U*")), (std::vector<std::string>{"Sub"}));
-    EXPECT_TRUE(ListDirectory(dir / "missing", "*.*").empty());
+    EXPECT_EQ(Names(TDirectory(dir.Path() + "/").List("*U*")), (std::vector<std::string>{"Sub"}));
 }
 
-TEST(ForceDirectories, CreatesEveryMissingLevel)
+TEST(TDirectory, OpensSubDirectoriesByNameNeverThroughALink)
 {
     TempDir dir;
-    EXPECT_TRUE(ForceDirectories(dir / "a/b/c/"));
+    test::WriteFileWithParents(dir / "real/inside.mp3", Bytes{});
+    fs::create_directory_symlink(dir / "real", dir / "link");
+    const TDirectory top(dir.Path());
+    EXPECT_EQ(Names(TDirectory(top, "real", dir / "real/").List("*.mp3")), (std::vector<std::string>{"inside.mp3"}));
+    try {
+        TDirectory(top, "link", dir / "link/");
+        ADD_FAILURE() << "opened through a link";
+    } catch (const EDirectoryError& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "Cannot list directory \"" + dir / "link/" + "\". Not a directory");
+    }
+    EXPECT_THROW(TDirectory(dir / "missing"), EDirectoryError);
+    // The start directory may itself be a link.
+    EXPECT_EQ(Names(TDirectory(dir / "link").List("*.mp3")), (std::vector<std::string>{"inside.mp3"}));
+}
+
+TEST(ForceDirectories, CreatesEveryMissingLevelAndNamesTheFailingCall)
+{
+    TempDir dir;
+    std::vector<std::string> made;
+    std::string error;
+    EXPECT_TRUE(ForceDirectories(dir / "a/b/c/", made, error));
     EXPECT_TRUE(DirectoryExists(dir / "a/b/c"));
-    EXPECT_TRUE(ForceDirectories(dir / "a/b/c")); // already there
-    EXPECT_TRUE(ForceDirectories("/"));
+    EXPECT_EQ(made, (std::vector<std::string>{dir / "a", dir / "a/b", dir / "a/b/c"}));
+    made.clear();
+    EXPECT_TRUE(ForceDirectories(dir / "a/b/c", made, error)); // already there
+    EXPECT_TRUE(ForceDirectories("/", made, error));
+    EXPECT_TRUE(made.empty());
     test::WriteFile(dir / "file", Bytes{});
-    EXPECT_FALSE(ForceDirectories(dir / "file/sub"));
-    EXPECT_FALSE(ForceDirectories(""));
+    EXPECT_FALSE(ForceDirectories(dir / "file/sub", made, error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_FALSE(ForceDirectories("", made, error));
     EXPECT_TRUE(FileExists(dir / "file"));
     EXPECT_FALSE(DirectoryExists(dir / "file"));
+
+    // Only empty levels go, innermost first.
+    ASSERT_TRUE(ForceDirectories(dir / "x/y/z", made, error));
+    test::WriteFile(dir / "x/kept", Bytes{});
+    RemoveEmptyDirectories(made);
+    EXPECT_FALSE(fs::exists(dir / "x/y"));
+    EXPECT_TRUE(fs::exists(dir / "x/kept"));
 }
 
 TEST(RenameFileNoReplace, RenamesButNeverReplaces)
@@ -215,7 +253,7 @@ TEST(MoveFileNoReplace, AFullTargetLeavesTheSourceAndNoPartialFile)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     mount->Fill("filler");
     TempDir from;
     const auto source = MakeSource(from / "song.mp3", 256 * 1024);
@@ -231,7 +269,7 @@ TEST(MoveFileNoReplace, AReadOnlyTargetLeavesTheSource)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountTmpfs(1024 * 1024, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     ASSERT_TRUE(mount->SetReadOnly(true));
     TempDir from;
     const auto source = MakeSource(from / "song.mp3", 1000);
@@ -278,7 +316,7 @@ TEST(RenameThroughTemporary, ChangesTheCaseOnVfat)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     test::WriteFileWithParents(*mount / "d/song.mp3", Bytes{1, 2, 3});
     const std::string from = *mount / "d/song.mp3";
     const std::string to = *mount / "d/Song.mp3";

@@ -32,9 +32,6 @@ public:
     // Called from ProcessMessages with the number of that call (1, 2, ...):
     // where a test ticks "Stop Processing" or changes inputs.
     std::function<void(RecordingRunView&, int)> OnProcessMessages;
-    // Thrown from RunInputs when set: a failure outside any one entry.
-    std::optional<std::string> FilterFailure;
-
     // A written result row as RowWritten saw it; a cell the run did not
     // write is empty.
     struct Row {
@@ -42,6 +39,12 @@ public:
         RowKind Kind = RowKind::Built;
         std::array<std::optional<std::string>, 4> Cells;
     };
+    // Called after each row is recorded: where a test changes a file between
+    // its built row and its stamp.
+    std::function<void(RecordingRunView&, const Row&)> OnRowWritten;
+    // Thrown from RunInputs when set: a failure outside any one entry.
+    std::optional<std::string> FilterFailure;
+
     std::vector<Row> Rows;
     // Every call in order, e.g. "SetRowCount 2", "ProcessMessages", "Row 3".
     std::vector<std::string> Calls;
@@ -119,6 +122,8 @@ public:
         }
         Rows.push_back(written);
         Calls.push_back("Row " + std::to_string(row));
+        if (OnRowWritten)
+            OnRowWritten(*this, written);
     }
     void SetStatusText(const std::string& text) override
     {

@@ -215,12 +215,10 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
     for (const char* name : {"a.MP3", "b.Mp3", "c.mp3.bak", "d.wav", "mp3", "Vol. 1/v.mp3", "Vol 1/w.mp3",
                              "dir.mp3/x.mp3", "target.bin"})
         Write(name, song);
-    fs::create_symlink("target.bin", Root / "file-link.mp3");
     fs::create_directory_symlink(Root.Path(), Root / "loop");
     fs::create_directory_symlink(Root / "Vol 1", Root / "vol-link");
     Run.Button1Click();
-    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3",
-                                                        Dir + "file-link.mp3"}));
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3"}));
     for (const auto& row : View.Rows)
         EXPECT_EQ(row.Cells[3], "A - S");
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
@@ -231,7 +229,7 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
     flat.Directory = Root.Path();
     flat.SubDirectories = false;
     TRenameRun(flat).Button1Click();
-    EXPECT_EQ(flat.Rows.size(), 3u);
+    EXPECT_EQ(flat.Rows.size(), 2u);
 }
 
 TEST_F(RunFixture, TheFilterAppliesToFilesAndDirectories)
@@ -469,15 +467,38 @@ TEST_F(RunFixture, NoMethodSelectedFailsEveryFile)
     EXPECT_EQ(test::ReadFile(Root / "b.mp3"), song);
 }
 
-TEST_F(RunFixture, AnUnreadableFileIsAFailureRowAndTheWalkGoesOn)
+// A link would take the stamp to a file outside the tree, and the move would
+// break a relative link or copy the file it names; a fifo would block its
+// reader. Neither is opened, renamed or moved, in test and rename mode alike.
+TEST_F(RunFixture, LinksAndOtherEntriesThatAreNotRegularFilesAreSkipped)
 {
-    fs::create_symlink("gone", Root / "a.mp3");
-    Write("b.mp3", test::TaggedMp3("A", "", "", "B"));
-    Run.Button1Click();
-    ASSERT_EQ(View.Rows.size(), 2u);
-    ExpectRow(View.Rows[0], RowKind::Failure, Dir, "a.mp3", "Error",
-              "Cannot open file \"" + Root / "a.mp3" + "\". No such file or directory");
-    EXPECT_EQ(View.Rows[1].Kind, RowKind::Built);
+    const Bytes song = test::TaggedMp3("A", "", "", "B");
+    Write("outside/real.mp3", song);
+    Write("in/z.mp3", test::TaggedMp3("Z", "", "", "Z"));
+    fs::create_symlink("../outside/real.mp3", Root / "in/link.mp3");
+    fs::create_symlink("gone", Root / "in/dangling.mp3");
+    fs::create_directory_symlink("../outside", Root / "in/dir-link.MP3");
+    ASSERT_EQ(::mkfifo((Root / "in/pipe.mp3").c_str(), 0644), 0);
+    const std::string in = Root / "in/";
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "rename" : "test");
+        View.Directory = Root / "in";
+        View.Method = kArtistDirectoriesMethod;
+        View.MoveTo = Root / "sorted";
+        View.Rename = rename;
+        Run.Button1Click();
+        ASSERT_EQ(View.Rows.size(), 5u);
+        ExpectRow(View.Rows[0], RowKind::Skipped, in, "dangling.mp3", "Skipped", "Symbolic link");
+        ExpectRow(View.Rows[1], RowKind::Skipped, in, "dir-link.MP3", "Skipped", "Symbolic link");
+        ExpectRow(View.Rows[2], RowKind::Skipped, in, "link.mp3", "Skipped", "Symbolic link");
+        ExpectRow(View.Rows[3], RowKind::Skipped, in, "pipe.mp3", "Skipped", "Not a regular file");
+        EXPECT_EQ(View.Rows[4].Kind, RowKind::Built);
+        EXPECT_EQ(test::ReadFile(Root / "outside/real.mp3"), song);
+        EXPECT_TRUE(fs::is_symlink(Root / "in/link.mp3"));
+        EXPECT_TRUE(fs::is_fifo(Root / "in/pipe.mp3"));
+        EXPECT_FALSE(fs::exists(Root / "sorted/A"));
+    }
+    EXPECT_FALSE(fs::exists(Root / "in/z.mp3")) << "the regular file was not moved";
 }
 
 TEST_F(RunFixture, MovesAcrossFileSystems)
@@ -494,21 +515,30 @@ TEST_F(RunFixture, MovesAcrossFileSystems)
     EXPECT_EQ(TrailerComment(moved), "OLD:x.mp3");
 }
 
-TEST_F(RunFixture, AnEmptyMoveToTextStartsAtTheRoot)
+// An empty move-to text would place the artist directories below "/": a
+// moving rename run refuses it before it reads anything. A test run, and a
+// method that renames in place, do not need the text.
+TEST_F(RunFixture, AnEmptyMoveToTextEndsAMovingRenameRunBeforeItStarts)
 {
-    // Artist and album name the levels of this test's own directory below
-    // "/" (for instance tmp and sonvira-test-abc123), so the move lands there.
-    const fs::path root(Root.Path());
-    ASSERT_EQ(root.parent_path().parent_path(), "/");
-    Write("in/x.mp3", test::TaggedMp3(root.parent_path().filename().string(), root.filename().string(), "1", "T"));
-    View.Directory = Root / "in";
+    const Bytes song = test::TaggedMp3("Art", "Alb", "1", "T");
+    Write("x.mp3", song);
     View.Rename = true;
     View.Method = kArtistDirectoriesMethod;
     View.MoveTo = "";
     Run.Button1Click();
-    ASSERT_EQ(View.Rows.size(), 1u);
-    EXPECT_TRUE(fs::exists(Root / "T001 - T.mp3"));
-    EXPECT_FALSE(fs::exists(Root / "in/x.mp3"));
+    EXPECT_EQ(View.Errors, (std::vector<std::string>{"No Directory To Move Files To"}));
+    EXPECT_TRUE(View.Rows.empty());
+    EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Done Processing"}));
+    EXPECT_EQ(test::ReadFile(Root / "x.mp3"), song);
+
+    View.Rename = false;
+    Run.Button1Click();
+    EXPECT_TRUE(View.Errors.size() == 1 && View.Rows.size() == 1);
+    View.Rename = true;
+    View.Method = kArtistTitleMethod;
+    Run.Button1Click();
+    EXPECT_EQ(View.Errors.size(), 1u);
+    EXPECT_TRUE(fs::exists(Root / "Art - T.mp3"));
 }
 
 TEST_F(RunFixture, ChangesOnlyTheLetterCaseOnVfat)
@@ -516,7 +546,7 @@ TEST_F(RunFixture, ChangesOnlyTheLetterCaseOnVfat)
     std::string whyNot;
     const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
     if (!mount)
-        GTEST_SKIP() << whyNot;
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
     test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
     test::WriteFileWithParents(*mount / "d/C - D.MP3", test::TaggedMp3("C", "", "", "D"));
     View.Directory = *mount / "d";

@@ -71,4 +71,20 @@ ProgramOutput RunProgram(const std::vector<std::string>& argv)
     return result;
 }
 
+std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv)
+{
+    if (::geteuid() != 0)
+        return argv;
+    constexpr const char* kNobody = "65534";
+    argv.insert(argv.begin(), {"setpriv", std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody,
+                               "--clear-groups", "--"});
+    return argv;
+}
+
+std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv)
+{
+    argv.insert(argv.begin(), {"strace", "-f", "-o", "/dev/null", "-e", fault, "--"});
+    return argv;
+}
+
 } // namespace sonvira::test

@@ -18,4 +18,13 @@ struct ProgramOutput {
 // waits for it to end.
 ProgramOutput RunProgram(const std::vector<std::string>& argv);
 
+// argv run as an unprivileged user (nobody, through setpriv) when the tests
+// run as root, whom permission bits do not stop; as is otherwise.
+std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv);
+
+// argv run under strace with one fault, such as
+// "inject=getdents64:error=EIO:when=3" (an error, a signal or a delay at the
+// n-th call of one system call), in the program and every child it starts.
+std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv);
+
 } // namespace sonvira::test

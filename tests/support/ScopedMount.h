@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace sonvira::test {
 // A small tmpfs of its own, mounted for one test and unmounted afterwards;
 // a real file system that can be filled up or made read-only. Mounting needs
 // root: Mount returns null and sets whyNot where the machine does not permit
-// it, so the test can skip with that reason.
+// it, so the test can skip with that reason (SONVIRA_SKIP_OUTSIDE_CI).
 class ScopedMount {
 public:
     static std::unique_ptr<ScopedMount> MountTmpfs(size_t bytes, std::string& whyNot);
