@@ -192,7 +192,7 @@ TEST(RunCommand, StatusTextsGoToStandardError)
     const auto shown = Cli({"run", tree.Root.Path()});
     EXPECT_EQ(test::Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
                                                            "Processing Directory: " + tree.Dir + "sub/",
-                                                           "Done Processing: 4 files, 2 to rename, 0 with notes, 1 failed"}));
+                                                           "Done Processing: 4 files, 2 to rename, 0 with notes, 0 failed"}));
     const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
     EXPECT_EQ(quiet.Err, "");
     EXPECT_EQ(quiet.Out, shown.Out);

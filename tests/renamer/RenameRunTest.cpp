@@ -223,7 +223,7 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
         EXPECT_EQ(row.Cells[3], "A - S");
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
                                                            "Processing Directory: " + Dir + "Vol 1/",
-                                                           "Done Processing: 4 files, 4 to rename, 0 with notes, 0 failed"}));
+                                                           "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"}));
 
     RecordingRunView flat;
     flat.Directory = Root.Path();
@@ -498,6 +498,8 @@ TEST_F(RunFixture, LinksAndOtherEntriesThatAreNotRegularFilesAreSkipped)
         EXPECT_TRUE(fs::is_fifo(Root / "in/pipe.mp3"));
         EXPECT_FALSE(fs::exists(Root / "sorted/A"));
     }
+    // A skipped entry is no failure.
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 5 files, 1 renamed, 0 with notes, 0 failed");
     EXPECT_FALSE(fs::exists(Root / "in/z.mp3")) << "the regular file was not moved";
 }
 
@@ -528,7 +530,8 @@ TEST_F(RunFixture, AnEmptyMoveToTextEndsAMovingRenameRunBeforeItStarts)
     Run.Button1Click();
     EXPECT_EQ(View.Errors, (std::vector<std::string>{"No Directory To Move Files To"}));
     EXPECT_TRUE(View.Rows.empty());
-    EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Done Processing"}));
+    EXPECT_EQ(View.StatusTexts,
+              (std::vector<std::string>{"Done Processing: 0 files, 0 renamed, 0 with notes, 0 failed"}));
     EXPECT_EQ(test::ReadFile(Root / "x.mp3"), song);
 
     View.Rename = false;
