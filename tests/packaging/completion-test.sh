@@ -2,7 +2,8 @@
 # Checks the bash completion of sonvira-cli against the program itself: every
 # command and option its --help shows is offered, option values are the method
 # numbers, the formats or directories, operands directories or files. The zsh
-# completion, made from the same text, must at least parse.
+# completion must offer the same words, and zsh's own file completion where
+# bash offers directories or files.
 # Usage: completion-test.sh SONVIRA_CLI BASH_COMPLETION ZSH_COMPLETION
 set -euo pipefail
 cli=$1 bash_completion=$2 zsh_completion=$3
@@ -60,5 +61,18 @@ expect_equal "'run --move-to'" "$(offered run --move-to "$work/tree/")" "$direct
 expect_equal "'run DIRECTORY'" "$(offered run --method 3 "$work/tree/")" "$directories"
 expect_includes "'info FILE'" "$(offered info "$work/tree/")" "$work/tree/song.mp3" "$work/tree/Album One"
 
-zsh -n "$zsh_completion" || fail "zsh cannot parse $zsh_completion"
+# zsh: compadd and _files, which work only inside zsh's completion, stand in
+# as functions that print what they are given.
+zsh_offered() {
+  zsh -f -c 'compadd() { [[ $1 == -- ]] && shift; print -l -- "$@" }; _files() { print -- "_files $*" }
+             words=("$@"); CURRENT=$#; source "$0"' "$zsh_completion" sonvira-cli "$@" | LC_ALL=C sort
+}
+expect_equal "zsh's first word" "$(zsh_offered '')" "$(offered '')"
+for command in $commands; do
+  expect_equal "zsh's '$command --'" "$(zsh_offered "$command" --)" "$(offered "$command" --)"
+done
+expect_equal "zsh's 'run --method'" "$(zsh_offered run --method '')" "$methods"
+expect_equal "zsh's 'info --format'" "$(zsh_offered info --format '')" "$(offered info --format '')"
+expect_equal "zsh's 'run --move-to'" "$(zsh_offered run --move-to '')" "_files -/"
+expect_equal "zsh's 'info FILE'" "$(zsh_offered info '')" "_files "
 echo "completion offers every command and option of --help"
