@@ -76,14 +76,17 @@ chmod +x "$work/bin/xdg-open"
 cat > "$work/press-help.sh" <<END
 "$prefix/bin/sonvira" &
 window=\$(timeout 60 xdotool search --sync --onlyvisible --name Sonvira | head -1)
-xdotool windowfocus --sync "\$window" key alt+h
-for _ in \$(seq 100); do [ -s "$work/opened" ] && break; sleep 0.2; done
+# A key pressed before the window takes input is lost: pressed again, up to 5 times.
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "\$window" key alt+h
+  for _ in \$(seq 20); do [ -s "$work/opened" ] && break 2; sleep 0.2; done
+done
 kill \$!
 END
 PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
   xvfb-run -a sh "$work/press-help.sh" 2>"$work/window.log" ||
   { cat "$work/window.log" >&2; fail "the installed window did not run"; }
-opened=$(cat "$work/opened" 2>/dev/null || true)
+opened=$(head -n 1 "$work/opened" 2>/dev/null || true)
 [ "$opened" = "file://$prefix/share/sonvira/Sonvira.html" ] ||
   { cat "$work/window.log" >&2; fail "View Help opened '$opened', not the installed help page"; }
 echo "installed layout, desktop entry, metadata, manual pages and help page: all as expected"
