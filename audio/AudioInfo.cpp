@@ -2,6 +2,7 @@
 
 #include "audio/ReadAheadStream.h"
 #include "audio/StreamAnalysis.h"
+#include "tags/TextEncoding.h"
 
 #include <algorithm>
 #include <ctime>
@@ -132,17 +133,41 @@ std::optional<int32_t> TrackNumber(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
-// The first of the frames' texts that is not empty; "" when all are.
-// The text of the first of ids whose frame text is not empty, else "".
-const std::string& FirstText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids)
+// A track text "N/M" (track and total) gives N; only the track frame holds
+// that form.
+std::optional<int32_t> TrackOfTrackText(std::string_view text)
+{
+    if (const std::optional<int32_t> track = TrackNumber(text))
+        return track;
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view total = text.substr(slash + 1);
+    if (total.empty() || !std::all_of(total.begin(), total.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return TrackNumber(text.substr(0, slash));
+}
+
+// The text of a frame decoded into the merged tag's code page, and the
+// identifier of the frame it came from.
+struct FrameText {
+    std::string Text;
+    std::string_view Id;
+};
+
+// The first of ids whose frame gives a text that is not empty once decoded;
+// an empty text when none does.
+FrameText FirstText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids)
 {
     for (const std::string_view id : ids) {
-        const std::string& text = tag.GetFrameText(id);
+        const TTextFrame* frame = tag.FindTextFrame(id);
+        if (frame == nullptr)
+            continue;
+        std::string text = DecodeId3TextToWindows1252(frame->Encoding, frame->Text);
         if (!text.empty())
-            return text;
+            return {std::move(text), id};
     }
-    static const std::string kNoText;
-    return kNoText;
+    return {};
 }
 
 // The merged tag carries the trailer's year, comment and genre, so that
@@ -242,19 +267,18 @@ TID3v1Tag& TAudioInfo::GetTag()
     if (!V2Tag.Exists)
         return V1Tag;
 
-    const auto merged = [this](std::initializer_list<std::string_view> ids,
-                               const std::string& fallback) -> const std::string& {
-        const std::string& text = FirstText(V2Tag, ids);
-        return text.empty() && V1Tag.Exists ? fallback : text;
+    const auto merged = [this](std::initializer_list<std::string_view> ids, const std::string& fallback) {
+        FrameText found = FirstText(V2Tag, ids);
+        return found.Text.empty() && V1Tag.Exists ? fallback : std::move(found.Text);
     };
     MergedTag.SetField(TID3v1Tag::kTitle, merged({"TIT2", "TIT1"}, V1Tag.Title));
     MergedTag.SetField(TID3v1Tag::kArtist, merged({"TPE2", "TPE1", "TPE3"}, V1Tag.Artist));
     // The trailer's track stands in when no frame gives a text; a text that
-    // is no number (such as "3/12") keeps the track as it was.
-    const std::string& trackText = FirstText(V2Tag, {"TRCK", "TPOS"});
+    // is no number (such as "abc", or a disc "1/2") keeps the track as it was.
+    const FrameText trackText = FirstText(V2Tag, {"TRCK", "TPOS"});
     std::optional<int32_t> track;
-    if (!trackText.empty())
-        track = TrackNumber(trackText);
+    if (!trackText.Text.empty())
+        track = trackText.Id == "TRCK" ? TrackOfTrackText(trackText.Text) : TrackNumber(trackText.Text);
     else if (V1Tag.Exists)
         track = V1Tag.Track;
     if (track)

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTargets.h"
 #include "renamer/NameBuilder.h"
+#include "tags/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ constexpr char kLevelSeparator = '\\';
 // Characters that cleaning removes from (or replaces in) the two parts.
 constexpr std::string_view kNeverInDirPart = ":'\"*?/<>|";
 constexpr std::string_view kNeverInNamePart = "\\/.\"'[]:*?";
-// Both parts keep only the codes from 32 to 132.
+// Both parts keep only the Windows-1252 codes from 32 to 132 less 129, the
+// codes above 127 written as UTF-8.
 constexpr unsigned char kFirstKept = 32;
 constexpr unsigned char kLastKept = 132;
+constexpr unsigned char kUndefined = 129;
 
 // Takes the input apart: length-prefixed fields, then a 32-bit number, then
 // the rest.
@@ -57,13 +60,20 @@ private:
 
 bool AllKept(std::string_view text, std::string_view never)
 {
-    for (const char c : text) {
+    const std::string codes = Utf8ToWindows1252(text);
+    if (Windows1252ToUtf8(codes) != text)
+        return false; // not UTF-8, or a character outside the code page
+    for (const char c : codes) {
         const auto code = static_cast<unsigned char>(c);
-        if (code < kFirstKept || code > kLastKept || never.find(c) != std::string_view::npos)
+        if (code < kFirstKept || code > kLastKept || code == kUndefined || never.find(c) != std::string_view::npos)
             return false;
     }
     return true;
 }
+
+// The length in characters: each kept code is one character, one to three
+// bytes of UTF-8.
+size_t Characters(std::string_view text) { return Utf8ToWindows1252(text).size(); }
 
 void CheckParts(std::string_view pattern, const sonvira::NameParts& parts, bool methodPattern)
 {
@@ -82,13 +92,13 @@ void CheckParts(std::string_view pattern, const sonvira::NameParts& parts, bool 
             std::string_view(parts.DirPart).substr(start, end == std::string::npos ? std::string::npos : end - start);
         Check(level != "." && level != "..", "a directory level is \".\" or \"..\"");
         if (methodPattern)
-            Check(level.size() <= kNameMax, "a directory level is too long for a file system");
+            Check(Characters(level) <= kNameMax, "a directory level is too long for a file system");
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
     if (methodPattern)
-        Check(parts.NamePart.size() + kExtension.size() <= kNameMax, "a file name is too long for a file system");
+        Check(Characters(parts.NamePart) + kExtension.size() <= kNameMax, "a file name is too long for a file system");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "renamer/NameBuilder.h"
 
 #include "platform/Errors.h"
+#include "tags/TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,12 @@ constexpr size_t kTrackMinDigits = 3;
 // What a track of 0 yields; a file-name piece that reads exactly this is dropped.
 constexpr std::string_view kNoTrackPiece = "T000";
 
-// Both parts keep only the codes from 32 (the blank) to 132.
+// Both parts keep only the codes from 32 (the blank) to 132, less 129, which
+// Windows-1252 leaves undefined.
 constexpr unsigned char kFirstKept = 32;
 constexpr unsigned char kLastKept = 132;
+constexpr unsigned char kUndefinedKept = 129;
+constexpr unsigned char kLastAscii = 127;
 constexpr std::string_view kRemovedFromDir = ":'\"*?/<>|";
 constexpr std::string_view kRemovedFromName = ".\"'[]:*?";
 
@@ -63,7 +67,15 @@ bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsOutsideKeptCodes(char c)
 {
     const auto code = static_cast<unsigned char>(c);
-    return code < kFirstKept || code > kLastKept;
+    return code < kFirstKept || code > kLastKept || code == kUndefinedKept;
+}
+
+// The kept codes above 127 become the UTF-8 of their Windows-1252 characters
+// (the euro sign and three quotation marks), so that every name is valid UTF-8.
+void WriteKeptCodesAsUtf8(std::string& text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > kLastAscii; }))
+        text = Windows1252ToUtf8(text);
 }
 
 // Removes every character for which drop is true, in place.
@@ -121,6 +133,7 @@ void CleanDirectoryInPlace(std::string& text)
     RemoveIf(text, IsOutsideKeptCodes);
     CollapsePairs(text, ' ');
     RemoveDotLevels(text);
+    WriteKeptCodesAsUtf8(text);
 }
 
 // What cleaning a file-name part does with each byte: 0 drops it (codes
@@ -132,6 +145,7 @@ constexpr std::array<char, 256> kFileNameBytes = [] {
         table[code] = static_cast<char>(code);
     table[static_cast<size_t>('\\')] = '-';
     table[static_cast<size_t>('/')] = '-';
+    table[kUndefinedKept] = 0;
     for (const char c : kRemovedFromName)
         table[static_cast<unsigned char>(c)] = 0;
     return table;
@@ -149,6 +163,7 @@ void CleanFileNameInPlace(std::string& text)
     }
     text.resize(out);
     CollapsePairs(text, ' ');
+    WriteKeptCodesAsUtf8(text);
 }
 
 // Adds a non-empty piece, after the separator unless it is the first.

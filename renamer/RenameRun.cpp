@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
+#include "tags/TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -259,7 +260,11 @@ void TRenameRun::StampOldName(const std::string& directory, const std::string& e
     TFileStream file(path, TFileStream::Mode::ReadWrite);
     if (TFileIdentity::Of(file.Status()) != analyser.Identity)
         throw Exception(kFileChanged);
-    tag.SetField(TID3v1Tag::kComment, std::string(kOldNameStamp) + entryName);
+    const std::string stamp = std::string(kOldNameStamp) + entryName;
+    tag.SetField(TID3v1Tag::kComment, stamp);
+    // Where the comment's width cuts the name, the cut falls between two
+    // UTF-8 characters.
+    tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
     tag.SaveToFile(file);
 }
 

@@ -57,11 +57,14 @@ private:
 
 void TID3Frame::ReadFromBuffer(const uint8_t* buffer, int64_t available)
 {
-    if (available < kHeaderSize)
+    if (available < kHeaderSize) {
+        ReadBody(nullptr, 0);
         return;
+    }
     std::copy_n(buffer + kIdOffset, ID.size(), ID.begin());
     Size = ReadUInt32BE(buffer + kSizeOffset);
     std::copy_n(buffer + kFlagsOffset, Flags.size(), Flags.begin());
+    ReadBody(HasBody(*this, available) ? buffer + kBodyOffset : nullptr, Size);
 }
 
 void TID3Frame::WriteToBuffer(uint8_t* buffer, int64_t available) const
@@ -78,14 +81,11 @@ std::string TID3Frame::GetFrameID() const
     return std::string(ID.begin(), std::find(ID.begin(), ID.end(), uint8_t{0}));
 }
 
-void TUnknownFrame::ReadFromBuffer(const uint8_t* buffer, int64_t available)
+void TUnknownFrame::ReadBody(const uint8_t* body, size_t length)
 {
-    TID3Frame::ReadFromBuffer(buffer, available);
     Data.reset();
-    if (!HasBody(*this, available))
-        return;
-    const uint8_t* body = buffer + kBodyOffset;
-    Data.emplace(body, body + Size);
+    if (body != nullptr)
+        Data.emplace(body, body + length);
 }
 
 void TUnknownFrame::WriteToBuffer(uint8_t* buffer, int64_t available) const
@@ -97,16 +97,14 @@ void TUnknownFrame::WriteToBuffer(uint8_t* buffer, int64_t available) const
         BodyWriter(buffer + kBodyOffset, Size).Put(Data->data(), Data->size());
 }
 
-void TTextFrame::ReadFromBuffer(const uint8_t* buffer, int64_t available)
+void TTextFrame::ReadBody(const uint8_t* body, size_t length)
 {
-    TID3Frame::ReadFromBuffer(buffer, available);
     Encoding = 0;
     Text.clear();
-    if (!HasBody(*this, available) || Size == 0)
+    if (body == nullptr || length == 0)
         return;
-    const uint8_t* body = buffer + kBodyOffset;
     Encoding = body[kTextEncodingOffset];
-    Text.assign(body + kTextOffset, body + Size);
+    Text.assign(body + kTextOffset, body + length);
 }
 
 void TTextFrame::WriteToBuffer(uint8_t* buffer, int64_t available) const
@@ -119,27 +117,25 @@ void TTextFrame::WriteToBuffer(uint8_t* buffer, int64_t available) const
     body.Put(Text);
 }
 
-void TCommFrame::ReadFromBuffer(const uint8_t* buffer, int64_t available)
+void TCommFrame::ReadBody(const uint8_t* body, size_t length)
 {
-    TID3Frame::ReadFromBuffer(buffer, available);
     Encoding = 0;
     Language.fill(0);
     Description.clear();
     Text.clear();
-    if (!HasBody(*this, available))
+    if (body == nullptr)
         return;
 
     // A short body gives as much of encoding, language and description as it
     // holds; a description without its ending zero byte runs to the end of the
     // body and leaves the text empty.
-    const uint8_t* body = buffer + kBodyOffset;
-    const uint8_t* end = body + Size;
-    if (Size > kCommEncodingOffset)
+    const uint8_t* end = body + length;
+    if (length > kCommEncodingOffset)
         Encoding = body[kCommEncodingOffset];
-    if (Size > kCommLanguageOffset)
-        std::copy_n(body + kCommLanguageOffset, std::min<size_t>(Language.size(), Size - kCommLanguageOffset),
+    if (length > kCommLanguageOffset)
+        std::copy_n(body + kCommLanguageOffset, std::min<size_t>(Language.size(), length - kCommLanguageOffset),
                     Language.begin());
-    if (Size <= kCommDescriptionOffset)
+    if (length <= kCommDescriptionOffset)
         return;
     const uint8_t* description = body + kCommDescriptionOffset;
     const uint8_t* zero = std::find(description, end, uint8_t{0});

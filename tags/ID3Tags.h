@@ -88,6 +88,10 @@ public:
     // available is at least TotalSize().
     virtual void ReadFromBuffer(const uint8_t* buffer, int64_t available);
     virtual void WriteToBuffer(uint8_t* buffer, int64_t available) const;
+    // Takes the body from length bytes at body (as the tag walk found them,
+    // re-synchronised), or empties the frame when body is null: its body lay
+    // beyond the tag.
+    virtual void ReadBody(const uint8_t* body, size_t length) = 0;
 
     // Size plus the 10 header bytes, in 64 bits so that no size can wrap.
     int64_t TotalSize() const { return int64_t{Size} + kHeaderSize; }
@@ -101,7 +105,7 @@ public:
     std::optional<std::vector<uint8_t>> Data; // none while the body was not read
 
     ~TUnknownFrame() override = default;
-    void ReadFromBuffer(const uint8_t* buffer, int64_t available) override;
+    void ReadBody(const uint8_t* body, size_t length) override;
     void WriteToBuffer(uint8_t* buffer, int64_t available) const override;
 };
 
@@ -111,7 +115,7 @@ public:
     std::string Text;
     uint8_t Encoding = 0;
 
-    void ReadFromBuffer(const uint8_t* buffer, int64_t available) override;
+    void ReadBody(const uint8_t* body, size_t length) override;
     void WriteToBuffer(uint8_t* buffer, int64_t available) const override;
 };
 
@@ -123,7 +127,7 @@ public:
     uint8_t Encoding = 0;
     std::array<uint8_t, 3> Language{};
 
-    void ReadFromBuffer(const uint8_t* buffer, int64_t available) override;
+    void ReadBody(const uint8_t* body, size_t length) override;
     void WriteToBuffer(uint8_t* buffer, int64_t available) const override;
 };
 
@@ -163,6 +167,8 @@ public:
     void SetExists(bool value);
     // The text of the last text frame whose identifier equals id, or "".
     const std::string& GetFrameText(std::string_view id) const;
+    // The last text frame whose identifier equals id, or null.
+    const TTextFrame* FindTextFrame(std::string_view id) const;
 };
 
 } // namespace sonvira

@@ -24,6 +24,7 @@ using test::Id3v2Tag;
 using test::Id3v2TextFrame;
 using test::MpegFrames;
 using test::V1Fields;
+using namespace std::string_literals;
 
 std::unique_ptr<TAudioInfo> Analyse(const Bytes& bytes)
 {
@@ -76,9 +77,14 @@ TEST(AudioInfoGetTag, MergesTheTagsFieldByField)
          {"Song", "V1 Artist", "V1 Album", 9}},
         {"without a trailer the rest is empty", Mp3({Id3v2TextFrame("TIT2", "Song")}), {"Song", "", "", 0}},
         {"TPOS when TRCK is missing", Mp3({Id3v2TextFrame("TPOS", "2")}, trailer), {"V1 Title", "V1 Artist", "V1 Album", 2}},
-        {"3/12 decides and is no number",
+        {"track and total give the track",
          Mp3({Id3v2TextFrame("TRCK", "3/12"), Id3v2TextFrame("TPOS", "2")}, trailer),
+         {"V1 Title", "V1 Artist", "V1 Album", 3}},
+        {"a disc and total is no number", Mp3({Id3v2TextFrame("TPOS", "1/2")}, trailer),
          {"V1 Title", "V1 Artist", "V1 Album", 0}},
+        {"a text that is only a terminator is empty",
+         Mp3({Id3v2TextFrame("TIT2", "\xFF\xFE\0\0"s, 1), Id3v2TextFrame("TIT1", "Grouping")}),
+         {"Grouping", "", "", 0}},
         {"title cut to 30", Mp3({Id3v2TextFrame("TIT2", "1234567890123456789012345678901")}),
          {"123456789012345678901234567890", "", "", 0}},
     };
@@ -126,13 +132,52 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
         {"+", 0},
         {"--1", 0},
         {"$-1", 0},
-        {"3/12", 0},
+        {"3/12", 3},
+        {" 3/012", 3},
+        {"$A/12", 10},
+        {"3/", 0},
+        {"/12", 0},
+        {"3 /12", 0},
+        {"3/12 ", 0},
+        {"3/1a", 0},
+        {"3/-12", 0},
+        {"3/12/14", 0},
         {std::string("\0" "7", 2), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("track text \"" + c.Text + "\"");
         auto info = Analyse(Mp3({Id3v2TextFrame("TRCK", c.Text)}));
         EXPECT_EQ(info->GetTag().Track, c.Track);
+    }
+}
+
+TEST(AudioInfoGetTag, DecodesTextsIntoTheWesternCodePage)
+{
+    struct Case {
+        const char* Name;
+        Bytes Frame;
+        std::string Title;
+    };
+    const Case cases[] = {
+        {"single bytes stay as stored", Id3v2TextFrame("TIT2", "Caf\xE9 \x80\x85"), "Caf\xE9 \x80\x85"},
+        {"single bytes end at their terminator", Id3v2TextFrame("TIT2", "Song\0"s), "Song"},
+        {"UTF-16 with a mark", Id3v2TextFrame("TIT2", "\xFF\xFE" "D\0r\0.\0 \0S\0i\0n\0e\0\0\0"s, 1), "Dr. Sine"},
+        {"UTF-16 big-endian mark", Id3v2TextFrame("TIT2", "\xFE\xFF\0\xE9\x20\xAC"s, 1), "\xE9\x80"},
+        {"UTF-16BE", Id3v2TextFrame("TIT2", "\0K\x01\x41"s, 2), "K?"},
+        {"UTF-8, several values", Id3v2TextFrame("TIT2", "K\xC3\xB6ln\0Bonn"s, 3), "K\xF6ln"},
+        {"UTF-16 cut at 30 characters",
+         Id3v2TextFrame("TIT2", [] {
+             std::string text = "\xFF\xFE";
+             for (int i = 0; i < 40; ++i)
+                 text += "\xE9\0"s;
+             return text;
+         }(), 1),
+         std::string(30, '\xE9')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto info = Analyse(Mp3({c.Frame, Id3v2TextFrame("TIT1", "")}));
+        EXPECT_EQ(info->GetTag().Title, c.Title);
     }
 }
 
@@ -143,7 +188,7 @@ TEST(AudioInfoGetTag, TrackThatIsNoNumberKeepsTheEarlierOne)
     info.LoadFromStream(first, static_cast<int32_t>(first.Size()));
     EXPECT_EQ(info.GetTag().Track, 4);
 
-    TMemoryStream second(Mp3({Id3v2TextFrame("TRCK", "4/10"), Id3v2TextFrame("TIT2", "Next")}));
+    TMemoryStream second(Mp3({Id3v2TextFrame("TRCK", "4 of 10"), Id3v2TextFrame("TIT2", "Next")}));
     info.LoadFromStream(second, static_cast<int32_t>(second.Size()));
     EXPECT_EQ(info.GetTag().Title, "Next");
     EXPECT_EQ(info.GetTag().Track, 4);

@@ -150,7 +150,8 @@ TEST(CleanDirectoryPart, StepsInOrder)
         {"blanks collapse after control codes go", "A \x01 B\\", "A B"},
         {"the last character goes", "AB\\", "AB"},
         {"NUL removed", "A\0B\\"s, "AB"},
-        {"codes 128 to 132 stay, 133 to 255 go", "\x80\x81\x82\x83\x84\x85\xA0\xFF\\", "\x80\x81\x82\x83\x84"},
+        {"codes 128, 130 to 132 stay as UTF-8; 129 and 133 to 255 go", "\x80\x81\x82\x83\x84\x85\xA0\xFF\\",
+         "\xE2\x82\xAC\xE2\x80\x9A\xC6\x92\xE2\x80\x9E"},
         {"codes 1 to 31 go", "A\x01\x1F" "B\\", "AB"},
         {"full stop, brackets, hyphen stay", "[A-B] (c).\\", "[A-B] (c)."},
         {"dot levels with one backslash", ".\\X\\..\\Y\\.\\", "X\\Y"},
@@ -177,7 +178,7 @@ TEST(CleanFileNamePart, StepsInOrder)
         {"angle brackets and bar stay", "<a|b>", "<a|b>"},
         {"three blanks become two", "a   b", "a  b"},
         {"blanks collapse after control codes go", "a \x01 b", "a b"},
-        {"only codes 32 to 132 stay", "\x01" "A\x84\x85\xFF\x1F", "A\x84"},
+        {"only codes 32 to 132 stay, above 127 as UTF-8", "\x01" "A\x84\x85\xFF\x1F\x81\x80", "A\xE2\x80\x9E\xE2\x82\xAC"},
         {"NUL removed", "A\0B"s, "AB"},
         {"case kept, hyphen and brackets kept", "Ab-(C)", "Ab-(C)"},
     };

@@ -342,6 +342,35 @@ TEST_F(RunFixture, StampingTheOldName)
     EXPECT_EQ(names, (std::vector<std::string>{"K - One.mp3", "L - Two.mp3", "V - Three.mp3"}));
 }
 
+TEST_F(RunFixture, UnicodeTagsReachNamesAndTheTrailerAsSingleByteText)
+{
+    // UTF-16 texts, a track and total, and a name of two-byte characters.
+    const Bytes tag = test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText("Dr. Sine", 1)),
+                                      test::Id3v2Frame("TIT2", test::EncodedText("Price \u20AC\u0141", 1)),
+                                      test::Id3v2Frame("TRCK", test::EncodedText("5/14", 1))});
+    std::string name = "a";
+    for (int i = 0; i < 15; ++i)
+        name += "\xC3\xA9"; // e with an acute accent
+    name += ".mp3";
+    Write(name, test::Concat({tag, test::MpegFrames(10), test::Id3v1Trailer({.Artist = "Dr. Sine", .Track = 2})}));
+    View.Method = kArtistTitleMethod;
+    View.Rename = true;
+    Run.Button1Click();
+    ASSERT_EQ(View.Rows.size(), 1u);
+
+    const std::string newName = "Dr Sine - Price \xE2\x82\xAC.mp3";
+    const Bytes renamed = test::ReadFile(Root / newName);
+    const auto trailer = renamed.end() - 128;
+    EXPECT_EQ(std::string(trailer + 33, trailer + 63), "Dr. Sine" + std::string(22, ' '));
+    EXPECT_EQ(std::string(trailer + 3, trailer + 33), "Price \x80?" + std::string(22, ' '));
+    EXPECT_EQ(trailer[126], 5);
+    // 28 bytes of comment hold "OLD:a" and 11 of the 15 two-byte characters.
+    std::string stamp = "OLD:a";
+    for (int i = 0; i < 11; ++i)
+        stamp += "\xC3\xA9";
+    EXPECT_EQ(TrailerComment(renamed), stamp);
+}
+
 TEST_F(RunFixture, AReadOnlyFileGetsItsBuiltRowThenTheOpenFailure)
 {
     const Bytes song = test::TaggedMp3("A", "", "", "B");

@@ -1,6 +1,7 @@
 #include "tests/support/Mp3Bytes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sonvira::test {
 
@@ -34,21 +35,86 @@ Bytes Id3v2TextFrame(std::string_view id, std::string_view text, uint8_t encodin
     return Id3v2Frame(id, Concat({Bytes{encoding}, Text(text)}));
 }
 
+Bytes Id3v24Frame(std::string_view id, const Bytes& body, std::array<uint8_t, 2> flags)
+{
+    Bytes out = Id3v2Frame(id, body, flags);
+    const auto size = static_cast<uint32_t>(body.size());
+    for (int i = 0; i < 4; ++i)
+        out[4 + static_cast<size_t>(i)] = static_cast<uint8_t>((size >> (21 - 7 * i)) & 0x7F);
+    return out;
+}
+
+Bytes Id3v22Frame(std::string_view id, const Bytes& body)
+{
+    const auto size = static_cast<uint32_t>(body.size());
+    return Concat({Text(id.substr(0, 3)),
+                   Bytes{static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)},
+                   body});
+}
+
+Bytes EncodedText(std::string_view utf8, uint8_t encoding)
+{
+    // The code points of valid UTF-8.
+    std::u32string codePoints;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k)
+            codePoint = codePoint << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        codePoints += codePoint;
+        i += length;
+    }
+    Bytes out{encoding};
+    const auto unit = [&out, encoding](char32_t u) {
+        const auto high = static_cast<uint8_t>(u >> 8);
+        const auto low = static_cast<uint8_t>(u);
+        out.insert(out.end(), encoding == 2 ? std::initializer_list<uint8_t>{high, low}
+                                            : std::initializer_list<uint8_t>{low, high});
+    };
+    if (encoding == 1)
+        out.insert(out.end(), {0xFF, 0xFE});
+    for (const char32_t c : codePoints) {
+        if (encoding == 0) {
+            out.push_back(static_cast<uint8_t>(c));
+        } else if (encoding == 3) {
+            break;
+        } else if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    if (encoding == 3)
+        out.insert(out.end(), utf8.begin(), utf8.end());
+    return out;
+}
+
+Bytes Unsynchronise(const Bytes& bytes)
+{
+    Bytes out;
+    for (const uint8_t b : bytes) {
+        out.push_back(b);
+        if (b == 0xFF)
+            out.push_back(0);
+    }
+    return out;
+}
+
+Bytes Id3v2Header(uint8_t majorVersion, uint8_t flags, size_t bodySize)
+{
+    const auto size = static_cast<uint32_t>(bodySize);
+    return Concat({Text("ID3"), Bytes{majorVersion, 0, flags},
+                   Bytes{static_cast<uint8_t>((size >> 21) & 0x7F), static_cast<uint8_t>((size >> 14) & 0x7F),
+                         static_cast<uint8_t>((size >> 7) & 0x7F), static_cast<uint8_t>(size & 0x7F)}});
+}
+
 Bytes Id3v2Tag(std::initializer_list<Bytes> frames, size_t padding, uint8_t majorVersion)
 {
     Bytes body = Concat(frames);
     body.resize(body.size() + padding, 0);
-    const auto size = static_cast<uint32_t>(body.size());
-    Bytes out = Text("ID3");
-    out.push_back(majorVersion);
-    out.push_back(0); // revision
-    out.push_back(0); // flags
-    out.push_back(static_cast<uint8_t>((size >> 21) & 0x7F));
-    out.push_back(static_cast<uint8_t>((size >> 14) & 0x7F));
-    out.push_back(static_cast<uint8_t>((size >> 7) & 0x7F));
-    out.push_back(static_cast<uint8_t>(size & 0x7F));
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    return Concat({Id3v2Header(majorVersion, 0, body.size()), body});
 }
 
 Bytes Id3v1Trailer(const V1Fields& fields)

@@ -21,6 +21,18 @@ Bytes Concat(std::initializer_list<Bytes> parts);
 Bytes Id3v2Frame(std::string_view id, const Bytes& body, std::array<uint8_t, 2> flags = {0, 0});
 // A text frame: the encoding byte, then the text bytes as given.
 Bytes Id3v2TextFrame(std::string_view id, std::string_view text, uint8_t encoding = 0);
+// A version 4 frame: as above with the size written 7 bits per byte.
+Bytes Id3v24Frame(std::string_view id, const Bytes& body, std::array<uint8_t, 2> flags = {0, 0});
+// A version 2 frame: 3-letter identifier, 24-bit big-endian body size, body.
+Bytes Id3v22Frame(std::string_view id, const Bytes& body);
+// The body of a text frame holding valid UTF-8 text in an ID3v2 encoding: 0
+// Latin-1 (every character must fit), 1 UTF-16 with a little-endian mark, 2
+// UTF-16BE, 3 UTF-8.
+Bytes EncodedText(std::string_view utf8, uint8_t encoding);
+// Inserts a zero byte after every FF (ID3v2 unsynchronisation).
+Bytes Unsynchronise(const Bytes& bytes);
+// The 10-byte ID3v2 header for a body of bodySize bytes.
+Bytes Id3v2Header(uint8_t majorVersion, uint8_t flags, size_t bodySize);
 // An ID3v2 tag: "ID3", version, revision 0, flags 0, the 7-bit-per-byte size
 // of the frames plus padding, the frames, then padding zero bytes.
 Bytes Id3v2Tag(std::initializer_list<Bytes> frames, size_t padding = 0, uint8_t majorVersion = 3);

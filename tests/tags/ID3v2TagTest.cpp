@@ -149,7 +149,6 @@ TEST(ID3v2Tag, ReadFromStreamByHeader)
     const Case cases[] = {
         {"version 3", withVersion(3), true, tagSize, 2},
         {"version 4: same frame layout", withVersion(4), true, tagSize, 2},
-        {"version 2: same frame layout", withVersion(2), true, tagSize, 2},
         {"version 5: refused", withVersion(5), false, 0, 0},
         {"size byte of 128: invalid",
          Concat({HeaderBytes(3, 0, 0, {0, 0, 0x80, 0}), frames, Bytes(16384, 0)}), false, 0, 0},
@@ -164,6 +163,115 @@ TEST(ID3v2Tag, ReadFromStreamByHeader)
         EXPECT_EQ(tag.Exists, c.exists);
         EXPECT_EQ(tag.TotalSize(), c.totalSize);
         EXPECT_EQ(tag.Frames.Count(), c.frames);
+    }
+}
+
+// What a tag gives for the frames the merge reads.
+struct Found {
+    std::string Title;
+    std::string Artist;
+    std::string Album;
+};
+
+TEST(ID3v2Tag, ReadsEachVersionsLayoutAndTransportForms)
+{
+    using test::Id3v22Frame;
+    using test::Id3v24Frame;
+    using test::Id3v2Header;
+    using test::Unsynchronise;
+    const std::string longTitle(180, 'L');
+    const Bytes v24Frames = Concat({Id3v24Frame("TIT2", Concat({Bytes{0}, Text(longTitle)})),
+                                    Id3v24Frame("TPE1", Text("\0Artist"s)), Id3v24Frame("TALB", Text("\0Album"s))});
+    // The same frames with plain sizes, as some writers store them in version 4.
+    const Bytes plainFrames = Concat({Id3v2TextFrame("TIT2", longTitle), Id3v2TextFrame("TPE1", "Artist"),
+                                      Id3v2TextFrame("TALB", "Album")});
+    const auto tag = [](uint8_t version, uint8_t flags, const Bytes& body) {
+        return Concat({Id3v2Header(version, flags, body.size()), body, Bytes(400, 0)});
+    };
+    // Bytes with FF in them, as a title in UTF-16 or Windows-1252 may hold.
+    const Bytes syncTitle = Id3v2TextFrame("TIT2", "A\xFF\xE0\xFF");
+    const Bytes v22Frames =
+        Concat({Id3v22Frame("TT2", Text("\0Old Title"s)), Id3v22Frame("TYE", Text("\0" "1999"s)),
+                Id3v22Frame("TP1", Text("\0Old Artist"s)), Id3v22Frame("PIC", Bytes(300, 7)),
+                Id3v22Frame("TAL", Text("\0Old Album"s))});
+    struct Case {
+        const char* Name;
+        Bytes File;
+        Found Expected;
+    };
+    const Case cases[] = {
+        {"version 4: 7-bit sizes", tag(4, 0, v24Frames), {longTitle, "Artist", "Album"}},
+        {"version 4: plain sizes when only they walk", tag(4, 0, plainFrames), {longTitle, "Artist", "Album"}},
+        {"version 3: sizes stay plain", tag(3, 0, plainFrames), {longTitle, "Artist", "Album"}},
+        {"version 2: 3-letter frames under their later names", tag(2, 0, v22Frames),
+         {"Old Title", "Old Artist", "Old Album"}},
+        {"version 3 unsynchronised", tag(3, 0x80, Unsynchronise(Concat({syncTitle, Id3v2TextFrame("TPE1", "B")}))),
+         {"A\xFF\xE0\xFF", "B", ""}},
+        {"version 2 unsynchronised", tag(2, 0x80, Unsynchronise(Id3v22Frame("TT2", Text("\0\xFF\x00\xFF"s)))),
+         {"\xFF\x00\xFF"s, "", ""}},
+        {"version 4 frame unsynchronised with a data length",
+         tag(4, 0, Concat({Id3v24Frame("TIT2", Concat({Bytes{0, 0, 0, 4}, Unsynchronise(Text("\0" "A\xFF\xE0"s))}),
+                                       {0, 0x03}),
+                           Id3v24Frame("TPE1", Text("\0\xFF\x00"s))})),
+         {"A\xFF\xE0", "\xFF\x00"s, ""}},
+        {"version 4 tag flag: every frame unsynchronised",
+         tag(4, 0x80, Id3v24Frame("TIT2", Unsynchronise(Text("\0" "A\xFF\x00"s)))), {"A\xFF\x00"s, "", ""}},
+        {"version 3 extended header", tag(3, 0x40, Concat({Bytes{0, 0, 0, 6}, Bytes(6, 0), plainFrames})),
+         {longTitle, "Artist", "Album"}},
+        {"version 4 extended header", tag(4, 0x40, Concat({Bytes{0, 0, 0, 6, 1, 0}, v24Frames})),
+         {longTitle, "Artist", "Album"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TID3v2Tag tag;
+        ReadWhole(tag, c.File);
+        EXPECT_TRUE(tag.Exists);
+        EXPECT_EQ(tag.TotalSize(), static_cast<int32_t>(c.File.size()) - 400);
+        EXPECT_EQ(tag.GetFrameText("TIT2"), c.Expected.Title);
+        EXPECT_EQ(tag.GetFrameText("TPE1"), c.Expected.Artist);
+        EXPECT_EQ(tag.GetFrameText("TALB"), c.Expected.Album);
+    }
+}
+
+TEST(ID3v2Tag, MalformedLayoutsEndTheWalkHarmlessly)
+{
+    using test::Id3v22Frame;
+    using test::Id3v24Frame;
+    using test::Id3v2Header;
+    const auto tag = [](uint8_t version, uint8_t flags, const Bytes& body) {
+        return Concat({Id3v2Header(version, flags, body.size()), body});
+    };
+    Bytes highBit = Id3v24Frame("TIT2", Text("\0Title"s));
+    highBit[7] |= 0x80;
+    Bytes v22PastTheEnd = Id3v22Frame("TT2", Text("\0Cut"s));
+    v22PastTheEnd[5] = 0x40;
+    struct Case {
+        const char* Name;
+        Bytes File;
+        int Frames;
+        std::string Title;
+    };
+    const Case cases[] = {
+        {"7-bit size byte with bit 7 set", tag(4, 0, Concat({highBit, Id3v24Frame("TPE1", Text("\0A"s))})), 1, ""},
+        {"version 2 frame running past the tag", tag(2, 0, Concat({Id3v22Frame("TP1", Text("\0A"s)), v22PastTheEnd})),
+         2, ""},
+        {"version 2 header cut short", tag(2, 0, Concat({Id3v22Frame("TT2", Text("\0T"s)), Text("TP")})), 1, "T"},
+        {"unsynchronisation ending on FF", tag(3, 0x80, Id3v2TextFrame("TIT2", "A\xFF")), 1, "A\xFF"},
+        {"extended header larger than the tag", tag(3, 0x40, Concat({Bytes{0, 0, 1, 0}, Id3v2TextFrame("TIT2", "T")})),
+         0, ""},
+        {"version 4 extended header larger than the tag",
+         tag(4, 0x40, Concat({Bytes{0x7F, 0x7F, 0x7F, 0x7F}, Id3v24Frame("TIT2", Text("\0T"s))})), 0, ""},
+        {"extended header size cut short", tag(3, 0x40, Bytes{0, 0}), 0, ""},
+        {"version 4 frame: data length larger than its body",
+         tag(4, 0, Id3v24Frame("TIT2", Bytes{0, 0}, {0, 0x03})), 1, "\0"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TID3v2Tag tag;
+        ReadWhole(tag, c.File);
+        EXPECT_EQ(tag.Frames.Count(), c.Frames);
+        EXPECT_EQ(tag.Exists, c.Frames > 0);
+        EXPECT_EQ(tag.GetFrameText("TIT2"), c.Title);
     }
 }
 
@@ -443,6 +551,7 @@ class RecordingFrame : public TID3Frame {
 public:
     RecordingFrame(std::vector<int>& log, int number) : log_(log), number_(number) {}
     ~RecordingFrame() override { log_.push_back(number_); }
+    void ReadBody(const uint8_t*, size_t) override {}
 
 private:
     std::vector<int>& log_;
