@@ -1,5 +1,6 @@
 #include "bench/Corpus.h"
 
+#include "tags/TextEncoding.h"
 #include "tests/support/Mp3Bytes.h"
 
 #include <algorithm>
@@ -53,9 +54,9 @@ constexpr std::array<size_t, 5> kPaddings{0, 256, 1024, 2048, 4096};
 constexpr std::array<std::string_view, 24> kSyllables{
     "ka", "lo", "mi", "ren", "tor", "va", "sel", "dri", "an", "bel", "cor", "du",
     "fen", "gra", "hal", "is", "jo", "mar", "nor", "pel", "qui", "ros", "sun", "vex"};
-// Bytes above 0x7F as they stand in tags written in single-byte code pages
-// and in UTF-8 ("\xC3\xA9" is e with an acute accent).
-constexpr std::array<std::string_view, 4> kNonAscii{"\xE9", "\xF6", "\xDF", "\xC3\xA9"};
+// Letters beyond ASCII (texts are UTF-8 here): Latin-1 letters, the euro sign,
+// and letters that Windows-1252 cannot hold.
+constexpr std::array<std::string_view, 6> kNonAscii{"\u00E9", "\u00F6", "\u00DF", "\u20AC", "\u0141", "\u65E5"};
 // Characters that the name cleaners replace or remove.
 constexpr std::array<std::string_view, 6> kAwkwardSeparators{"/", "?", ":", "*", "\"", " & "};
 
@@ -127,32 +128,109 @@ struct Mp3Layout {
     int64_t Size = 0;
 };
 
+// One tag's frame layout and text encoding. Versions 2, 3 and 4 as taggers
+// write them: version 4 sizes 7 bits per byte, version 2 with 3-letter
+// identifiers; texts in every encoding the version knows; some version 3 tags
+// unsynchronised, some with an extended header.
+class TagWriter {
+public:
+    explicit TagWriter(Random& random)
+    {
+        const int shape = random.Between(1, 100);
+        version_ = shape <= 10 ? 2 : shape <= 65 ? 3 : 4;
+        const int kind = random.Between(1, 100);
+        encoding_ = static_cast<uint8_t>(kind <= 50 ? 0 : kind <= 85 ? 1 : kind <= 90 ? 2 : 3);
+        if (version_ < 4 && encoding_ > 1)
+            encoding_ = 1; // UTF-16BE and UTF-8 came with version 4
+        unsynchronised_ = version_ == 3 && random.Percent(10);
+        extended_ = version_ > 2 && random.Percent(5);
+    }
+
+    uint8_t Version() const { return version_; }
+
+    // A frame by its version 3 identifier; version 2 frames take their
+    // 3-letter names.
+    void Add(std::string_view id, const Bytes& body)
+    {
+        static constexpr std::array<std::array<std::string_view, 2>, 10> kVersion2Ids{{{"TPE1", "TP1"},
+                                                                                       {"TPE2", "TP2"},
+                                                                                       {"TALB", "TAL"},
+                                                                                       {"TRCK", "TRK"},
+                                                                                       {"TIT2", "TT2"},
+                                                                                       {"TYER", "TYE"},
+                                                                                       {"TCON", "TCO"},
+                                                                                       {"COMM", "COM"},
+                                                                                       {"APIC", "PIC"},
+                                                                                       {"TDRC", "TYE"}}};
+        Bytes frame;
+        if (version_ == 2) {
+            const auto* name = std::find_if(kVersion2Ids.begin(), kVersion2Ids.end(),
+                                            [id](const auto& pair) { return pair[0] == id; });
+            frame = test::Id3v22Frame(name->at(1), body);
+        } else {
+            frame = version_ == 4 ? test::Id3v24Frame(id, body) : test::Id3v2Frame(id, body);
+        }
+        frames_.insert(frames_.end(), frame.begin(), frame.end());
+    }
+    void AddText(std::string_view id, const std::string& utf8)
+    {
+        Add(id, encoding_ == 0 ? test::Concat({Bytes{0}, test::Text(Utf8ToWindows1252(utf8))})
+                               : test::EncodedText(utf8, encoding_));
+    }
+    // A comment frame's body: no description, the text.
+    Bytes Comment(const std::string& utf8) const
+    {
+        if (encoding_ == 0)
+            return test::Concat({Bytes{0}, test::Text("eng"), Bytes{0}, test::Text(Utf8ToWindows1252(utf8))});
+        const Bytes text = test::EncodedText(utf8, encoding_);
+        return test::Concat({Bytes{encoding_}, test::Text("eng"), Bytes(encoding_ == 3 ? 1 : 2, 0),
+                             Bytes(text.begin() + 1, text.end())});
+    }
+
+    Bytes Tag(size_t padding) const
+    {
+        constexpr uint8_t kUnsynchronised = 0x80;
+        constexpr uint8_t kExtendedHeader = 0x40;
+        Bytes body = extended_ ? (version_ == 3 ? Bytes{0, 0, 0, 6, 0, 0, 0, 0, 0, 0} : Bytes{0, 0, 0, 6, 1, 0})
+                               : Bytes{};
+        body.insert(body.end(), frames_.begin(), frames_.end());
+        body.resize(body.size() + padding, 0);
+        if (unsynchronised_)
+            body = test::Unsynchronise(body);
+        const auto flags = static_cast<uint8_t>((unsynchronised_ ? kUnsynchronised : 0) | (extended_ ? kExtendedHeader : 0));
+        return test::Concat({test::Id3v2Header(version_, flags, body.size()), body});
+    }
+
+private:
+    uint8_t version_ = 3;
+    uint8_t encoding_ = 0;
+    bool unsynchronised_ = false;
+    bool extended_ = false;
+    Bytes frames_;
+};
+
 Bytes Id3v2TagFor(const Track& track, Random& random)
 {
-    const uint8_t version = random.Percent(25) ? 4 : 3;
-    Bytes frames = test::Id3v2TextFrame("TPE1", track.Artist);
-    const auto add = [&frames](const Bytes& frame) { frames.insert(frames.end(), frame.begin(), frame.end()); };
+    TagWriter tag(random);
+    tag.AddText("TPE1", track.Artist);
     if (random.Percent(10))
-        add(test::Id3v2TextFrame("TPE2", track.Artist));
-    add(test::Id3v2TextFrame("TALB", track.Album));
+        tag.AddText("TPE2", track.Artist);
+    tag.AddText("TALB", track.Album);
     if (!random.Percent(5)) {
         const std::string number = std::to_string(track.Number);
-        add(test::Id3v2TextFrame("TRCK", random.Percent(10) ? number + "/" + std::to_string(random.Between(track.Number, 20))
-                                                            : number));
+        tag.AddText("TRCK", random.Percent(10) ? number + "/" + std::to_string(random.Between(track.Number, 20)) : number);
     }
-    add(test::Id3v2TextFrame("TIT2", track.Title));
+    tag.AddText("TIT2", track.Title);
     if (random.Percent(50))
-        add(test::Id3v2TextFrame(version == 4 ? "TDRC" : "TYER", std::to_string(track.Year)));
+        tag.AddText(tag.Version() == 4 ? "TDRC" : "TYER", std::to_string(track.Year));
     if (random.Percent(30))
-        add(test::Id3v2TextFrame("TCON", "(17)"));
+        tag.AddText("TCON", "(17)");
     if (random.Percent(20))
-        add(test::Id3v2Frame("COMM", test::Concat({Bytes{0}, test::Text("eng"), Bytes{0}, test::Text(Words(random, 2, 6))})));
+        tag.Add("COMM", tag.Comment(Words(random, 2, 6)));
     // Cover art: a large frame body that the tag reader copies as it stands.
-    // Version 4 frame sizes are written 7 bits per byte, so large bodies go
-    // into version 3 tags only, where both readings agree.
-    if (version == 3 && random.Percent(8))
-        add(test::Id3v2Frame("APIC", Bytes(static_cast<size_t>(random.Between(4000, 40000)), 0)));
-    return test::Id3v2Tag({frames}, random.Pick(kPaddings), version);
+    if (random.Percent(8))
+        tag.Add("APIC", Bytes(static_cast<size_t>(random.Between(4000, 40000)), 0));
+    return tag.Tag(random.Pick(kPaddings));
 }
 
 Mp3Layout Mp3For(const Track& track, Random& random)
@@ -187,8 +265,10 @@ Mp3Layout Mp3For(const Track& track, Random& random)
     layout.Size = static_cast<int64_t>(layout.Head.size()) - static_cast<int64_t>(first.size() + rest.size()) +
                   audioBytes;
     if (hasV1) {
-        test::V1Fields fields{track.Title, track.Artist, track.Album, std::to_string(track.Year),
-                              random.Percent(50) ? Words(random, 1, 4) : std::string(),
+        // The trailer holds single-byte text.
+        test::V1Fields fields{Utf8ToWindows1252(track.Title), Utf8ToWindows1252(track.Artist),
+                              Utf8ToWindows1252(track.Album), std::to_string(track.Year),
+                              random.Percent(50) ? Utf8ToWindows1252(Words(random, 1, 4)) : std::string(),
                               random.Percent(80) ? track.Number : -1,
                               static_cast<uint8_t>(random.Between(0, 125))};
         layout.Trailer = test::Id3v1Trailer(fields);
@@ -328,7 +408,7 @@ private:
     CorpusSummary summary_;
 };
 
-constexpr std::string_view kStampVersion = "sonvira-corpus-2";
+constexpr std::string_view kStampVersion = "sonvira-corpus-3";
 constexpr int kEmptySongsPerDirectory = 1000;
 
 CorpusSummary WriteEmptySongs(const std::string& root, int count)

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "platform/JsonText.h"
+#include "tags/TextEncoding.h"
 
 #include <array>
 #include <cstdio>
@@ -89,11 +90,12 @@ std::string FrameJson(const TID3Frame& frame)
 {
     const std::string null = "null";
     std::string className = "TUnknownFrame";
-    std::string encoding = null, text = null, description = null, language = null;
+    std::string encoding = null, text = null, decoded = null, description = null, language = null;
     if (const auto* textFrame = dynamic_cast<const TTextFrame*>(&frame)) {
         className = "TTextFrame";
         encoding = Number(textFrame->Encoding);
         text = JsonString(textFrame->Text);
+        decoded = JsonString(DecodeId3Text(textFrame->Encoding, textFrame->Text));
     } else if (const auto* comment = dynamic_cast<const TCommFrame*>(&frame)) {
         className = "TCommFrame";
         encoding = Number(comment->Encoding);
@@ -108,6 +110,7 @@ std::string FrameJson(const TID3Frame& frame)
                    {"Class", JsonString(className)},
                    {"Encoding", encoding},
                    {"Text", text},
+                   {"Decoded", decoded},
                    {"Description", description},
                    {"Language", language}});
 }

@@ -44,6 +44,8 @@ void AudioInfo(const uint8_t* data, size_t size)
     Check(SameTrailerFields(tag, first), "two calls of GetTag differ");
     for (const std::string* text : {&tag.Title, &tag.Artist, &tag.Album, &tag.Comment})
         Check(text->size() <= kMergedFieldWidth, "a merged text is wider than its ID3v1 field");
+    for (const std::string* text : {&tag.Title, &tag.Artist, &tag.Album})
+        Check(text->find('\0') == std::string::npos, "a merged text holds a zero byte");
 }
 
 } // namespace sonvira::fuzz

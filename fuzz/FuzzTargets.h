@@ -28,6 +28,9 @@ inline void Check(bool holds, const char* property)
 
 // TID3v2Tag::ReadFrames over the bytes as a tag body.
 void Id3v2Frames(const uint8_t* data, size_t size);
+// TID3v2Tag::ReadFromStream over a tag whose version and flags the first byte
+// chooses and whose body is the other bytes; every text decoded.
+void Id3v2Tag(const uint8_t* data, size_t size);
 // TAudioInfo::LoadFromStream over the bytes as a whole file.
 void AudioInfo(const uint8_t* data, size_t size);
 // TMpegFrameHdr::FindFrame over the bytes as a search block.
@@ -45,8 +48,9 @@ struct Target {
     void (*Run)(const uint8_t* data, size_t size);
 };
 
-inline constexpr std::array<Target, 6> Targets{{
+inline constexpr std::array<Target, 7> Targets{{
     {"id3v2_frames", Id3v2Frames},
+    {"id3v2_tag", Id3v2Tag},
     {"audio_info", AudioInfo},
     {"mpeg_frame", MpegFrame},
     {"id3v1_roundtrip", Id3v1RoundTrip},

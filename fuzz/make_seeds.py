@@ -20,6 +20,14 @@ def frame(ident, body, flags=b"\0\0"):
     return ident + struct.pack(">I", len(body)) + flags + body
 
 
+def frame24(ident, body, flags=b"\0\0"):
+    return ident + syncsafe(len(body)) + flags + body
+
+
+def frame22(ident, body):
+    return ident + struct.pack(">I", len(body))[1:] + body
+
+
 def text_frame(ident, text, encoding=0):
     return frame(ident, bytes([encoding]) + text)
 
@@ -120,6 +128,19 @@ SEEDS = {
         "backslashes": name_input(b"Jazz\\Blue", b"\\\\\\x", b"What?", 1234, b"Aat"),
         "high-codes": name_input(b"Caf\xe9 \xdcber", b"\x01\x1f\x84\x85", b"A<B|C>", -5, b"Brat"),
         "blanks": name_input(b"Foo", b"", b"   ", 0, b"at"),
+    },
+    # First byte: version 2 + (byte % 3), flags 0x80 unsynchronisation and
+    # 0x40 extended header; the rest is the tag body.
+    "id3v2_tag": {
+        "v24-syncsafe-long-title": bytes([2]) + frame24(b"TIT2", b"\0" + b"L" * 180) + frame24(b"TPE1", b"\0A"),
+        "v24-plain-sizes": bytes([2]) + text_frame(b"TIT2", b"L" * 180) + text_frame(b"TPE1", b"A"),
+        "v24-frame-unsync-data-length": bytes([2]) + frame24(b"TIT2", b"\0\0\0\x04\0A\xff\0\xe0", b"\0\x03"),
+        "v23-unsync-ext-header": bytes([0xC1]) + b"\0\0\0\x06" + bytes(6)
+        + text_frame(b"TIT2", b"\xff\xfeA\0\xff\0\xd8\0\0", 1) + bytes(8),
+        "v22-frames": bytes([0]) + frame22(b"TT2", b"\x01\xff\xfeT\0") + frame22(b"TAL", b"\x03K\xc3\xb6ln")
+        + frame22(b"PIC", bytes(20)),
+        "v23-encodings": bytes([1]) + text_frame(b"TIT2", b"\0S\x20\xac", 2)
+        + text_frame(b"TALB", b"\xc0\xaf\xe2\x82", 3) + text_frame(b"TPE1", b"\xfe\xff\xdc\x00", 1),
     },
     "wildcard": {
         "extension": b"Song.MP3\0*.mp3",

@@ -10,6 +10,7 @@ packages=(
   libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
+  python3-mutagen                                   # real tagger output (ID3v2.3, ID3v2.4, every encoding)
   dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
   dpkg-dev lintian                                  # the Debian package: dpkg-shlibdeps, its checker
   desktop-file-utils appstream man-db               # validators of the desktop entry, metadata, manual pages

@@ -63,7 +63,7 @@ void ExpectContractKeys(const json& info)
               (std::set<std::string>{"Valid", "Size", "MajorVersion", "Revision", "Flags"}));
     for (const auto& frame : info["V2Tag"]["Frames"])
         EXPECT_EQ(Keys(frame), (std::set<std::string>{"ID", "Size", "Flags", "Class", "Encoding", "Text",
-                                                      "Description", "Language"}));
+                                                      "Decoded", "Description", "Language"}));
     EXPECT_EQ(Keys(info["Tag"]), (std::set<std::string>{"Source", "Title", "Artist", "Album", "Track", "NoTrack",
                                                         "Year", "Comment", "Genre"}));
 }
@@ -133,6 +133,9 @@ TEST_F(InfoCommand, JsonCarriesTheContractForEachFile)
     EXPECT_EQ(frames[0]["Flags"], "0000");
     EXPECT_EQ(frames[0]["Encoding"], 0);
     EXPECT_EQ(BytesOf(frames[0]["Text"]), title_);
+    // Single bytes decode as Windows-1252: 0x80 is the euro sign.
+    EXPECT_EQ(frames[0]["Decoded"], "Caf\u00e9 \u0001\u007f\u20ac\u00ff");
+    EXPECT_TRUE(frames[2]["Decoded"].is_null());
     EXPECT_EQ(frames[2]["Class"], "TCommFrame");
     EXPECT_EQ(frames[2]["Flags"], "4001");
     EXPECT_EQ(frames[2]["Language"], "eng");
