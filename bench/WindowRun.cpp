@@ -70,6 +70,9 @@ private:
         desktop.PickDirectory = [](QWidget*, const QString&) { return std::optional<QString>(); };
         desktop.OpenUrl = [](const QUrl&) { return false; };
         desktop.StartDetached = [](const QString&, const QStringList&) { return false; };
+        desktop.ShowInformation = [](QWidget*, const QString&, const QString&) {};
+        desktop.Confirm = [](QWidget*, const QString&) { return TConfirmAnswer{true, false}; };
+        desktop.HtmlBrowserRegistered = [] { return false; };
         return desktop;
     }
 

@@ -1,5 +1,6 @@
 #include "ui/DesktopServices.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -10,10 +11,32 @@ namespace sonvira {
 
 namespace {
 
+// How long xdg-mime may take to answer.
+constexpr int kQueryMilliseconds = 3000;
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void ShowInformationBox(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox box(QMessageBox::Information, title, message, QMessageBox::Ok, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Really Convert Names"), message,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Rename"));
+    auto* doNotAsk = new QCheckBox(QStringLiteral("&Do not ask again"), &box);
+    box.setCheckBox(doNotAsk);
+    const bool goOn = box.exec() == QMessageBox::Ok;
+    return {goOn, doNotAsk->isChecked()};
 }
 
 // Qt's own dialog: a native one may offer to create directories.
@@ -28,6 +51,20 @@ std::optional<QString> PickDirectory(QWidget* parent, const QString& startDirect
     return dialog.selectedFiles().constFirst();
 }
 
+bool HtmlBrowserRegistered()
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("text/html")});
+    if (!query.waitForFinished(kQueryMilliseconds)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+           && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 TDesktopServices SystemDesktopServices()
@@ -39,6 +76,9 @@ TDesktopServices SystemDesktopServices()
         [](const QString& program, const QStringList& arguments) {
             return QProcess::startDetached(program, arguments);
         },
+        ShowInformationBox,
+        AskToGoOn,
+        HtmlBrowserRegistered,
     };
 }
 

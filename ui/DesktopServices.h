@@ -11,6 +11,11 @@ class QWidget;
 
 namespace sonvira {
 
+struct TConfirmAnswer {
+    bool GoOn = false;
+    bool DoNotAskAgain = false;
+};
+
 // What the window asks of the desktop. The program uses the system's; tests
 // put recorders in their place so that nothing blocks or opens.
 struct TDesktopServices {
@@ -25,6 +30,13 @@ struct TDesktopServices {
     std::function<bool(const QUrl& url)> OpenUrl;
     // Starts a program with its arguments, no shell in between.
     std::function<bool(const QString& program, const QStringList& arguments)> StartDetached;
+    // A modal box with a message and one OK button (the About box).
+    std::function<void(QWidget* parent, const QString& title, const QString& message)> ShowInformation;
+    // A modal question with "Do not ask again"; whether the user went on.
+    std::function<TConfirmAnswer(QWidget* parent, const QString& message)> Confirm;
+    // Whether the desktop has a program for HTML pages
+    // (`xdg-mime query default text/html` names one).
+    std::function<bool()> HtmlBrowserRegistered;
 };
 
 TDesktopServices SystemDesktopServices();

@@ -1,56 +1,20 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QTableView>
+#include "ui/ResultsModel.h"
 
-#include <string>
-#include <vector>
+#include <QTableView>
 
 namespace sonvira {
 
-// The cells of the results table, addressed as in a string grid by column
-// and grid row. Grid row 0 is the fixed header row, shown in the view's
-// header; grid row r >= 1 is model row r - 1. Cells may be written beyond
-// the row count and show once the count grows past them; lowering the count
-// drops the rows beyond it.
-class TResultsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    TResultsModel(int colCount, int rowCount, QObject* parent = nullptr);
-
-    int ColCount() const { return colCount_; }
-    int RowCount() const { return rowCount_; } // grid rows, the header row included
-    int FixedRows() const { return fixedRows_; }
-    void SetColCount(int count);
-    void SetRowCount(int count);
-    // The view shows one header row at most, so the count is taken as 0 or 1.
-    void SetFixedRows(int count);
-    void SetCell(int column, int row, const std::string& text);
-    // "" for a cell never written.
-    const std::string& Cell(int column, int row) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-private:
-    int StoredRows() const;
-    void KeepRows(int rows);
-
-    int colCount_;
-    int rowCount_;
-    int fixedRows_ = 1;
-    std::vector<std::string> cells_; // row by row, colCount_ cells each
-};
-
-// The results table view: rows of a fixed height, user-sizable columns, no
-// editing, one selected cell at a time; scrolled by whole rows so that the
-// top scrollable row can be set as in a string grid.
+// The results table view: rows of one height, user-sizable columns, no
+// editing, whole rows selected (Ctrl+A selects all; Ctrl+C and the context
+// menu copy the selected rows with the header row as tab-separated text);
+// scrolled by whole rows so that the top scrollable row can be set as in a
+// string grid. Tab leaves the table.
 class TResultsGrid : public QTableView {
     Q_OBJECT
 public:
+    // The least row height; a larger font makes rows taller.
     static constexpr int kRowHeight = 24;
 
     TResultsGrid(int colCount, int rowCount, QWidget* parent = nullptr);
@@ -65,13 +29,29 @@ public:
     void SetTopRow(int row);
     // The client width: the frame and a shown vertical scroll bar left out.
     int InnerWidth() const;
+    // The height of one row for the view's font.
+    int RowHeight() const;
+    // The selected rows, the header row first, cells separated by tabs and
+    // rows ended by a line feed.
+    QString SelectedRowsText() const;
+    void CopySelectedRows() const;
+
+signals:
+    // "Open Containing Folder" for a row: the directory the row's file was found in.
+    void OpenFolderRequested(const QString& directory);
+    // The view took a new size (after the window's layout gave it one).
+    void Resized();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitRowHeight();
+
     TResultsModel model_;
 };
-
-// Cell text for display: UTF-8 when the bytes are valid UTF-8, else one
-// character per byte (tags mostly hold Latin-1).
-QString DisplayText(const std::string& bytes);
 
 } // namespace sonvira

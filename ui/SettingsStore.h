@@ -31,6 +31,8 @@ public:
     virtual std::unique_ptr<ISettingsKey> OpenKeyReadOnly() = 0;
     // Creates the key when it is missing; null when it cannot be opened or created.
     virtual std::unique_ptr<ISettingsKey> OpenKeyForWriting() = 0;
+    // Where the key lives, for the user (the About box).
+    virtual std::string Location() const = 0;
 };
 
 // "Invalid data type for '<name>'" and "Failed to set data for '<name>'".
@@ -53,6 +55,7 @@ public:
 
     std::unique_ptr<ISettingsKey> OpenKeyReadOnly() override;
     std::unique_ptr<ISettingsKey> OpenKeyForWriting() override;
+    std::string Location() const override { return filePath_; }
 
 private:
     std::string filePath_;

@@ -7,7 +7,7 @@
 #include "ui/WindowSettings.h"
 
 #include <QElapsedTimer>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 #include <optional>
@@ -19,14 +19,19 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 
 namespace sonvira {
 
 // The main window: the run's inputs, the results table and the commands. It
-// is the run's view and owns the run.
-class TtMainForm : public QWidget, public IRunView {
+// is the run's view and owns the run. Its parts live in files by job:
+// SongRenamer.cpp (start-up, shut-down, settings, the inputs' handlers),
+// MainFormControls.cpp (the controls and their layout), MainFormRun.cpp (a
+// run from the window), MainFormCommands.cpp (browse, help, version page,
+// About, dropped folders).
+class TtMainForm : public QMainWindow, public IRunView {
     Q_OBJECT
 public:
     // arguments: the command line without the program's name. Creating the
@@ -35,17 +40,19 @@ public:
                TDesktopServices desktop, QWidget* parent = nullptr);
     ~TtMainForm() override;
 
-    // The window's handlers, each named after its control and event.
+    // The window's handlers.
     void FormCreate();
     void FormResize();
     void FormClose();
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-    void SpeedButton2Click();
-    void btnUpgradeClick();
-    void CheckBox1Click();
+    void SpeedButton1Click(); // browse for the directory
+    void SpeedButton3Click(); // browse for the move-to directory
+    void SpeedButton2Click(); // help
+    void btnUpgradeClick();   // version page
+    void btnAboutClick();
+    void CheckBox1Click();    // "Really Convert Names"
     void cbRenameMethodChange();
-    void Button1Click();
+    void Button1Click();      // checks the inputs, then runs
+    void StopRequested();     // Escape during a run: as ticking "Stop Processing"
 
     // IRunView
     TRunInputs RunInputs() override;
@@ -59,6 +66,7 @@ public:
     void SetCell(int column, int row, const std::string& text) override;
     int VisibleRowCount() override;
     void SetTopRow(int row) override;
+    void RowWritten(int row, RowKind kind) override;
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
@@ -69,6 +77,7 @@ public:
     QLineEdit* edDirectory;
     QPushButton* SpeedButton1;
     QCheckBox* CheckBox2;
+    QCheckBox* cbKeepAllLetters;
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;
@@ -83,26 +92,68 @@ public:
     QPushButton* Button1;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox3;
+    QPushButton* btnAbout;
     QStatusBar* sbPanel;
+    QLabel* lblRunCounts;      // the running counts during a run
+    QProgressBar* pbBusy;      // the busy indicator during a run
 
     // The text of the status bar's panel; during a run, the text it shows
     // once the window is next let paint.
     QString StatusText() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Items from this index on place files in directories under the move-to directory.
+    static constexpr int kFirstMovingMethod = 6;
+
+    // MainFormControls.cpp
     void CreateControls();
+    void CreateTopPanel(QWidget* central);
+    void CreateBottomPanel(QWidget* central);
+    void CreateStatusBar();
     void ConnectHandlers();
-    void PlaceControls();
+    void SetTabOrder();
+    // The size of a first start: the table shows kRowsAtStart rows where the
+    // screen has room; centred on the screen.
+    void PlaceAtStart();
+    // The start button's caption, icon and look for the mode it starts.
+    void ShowRunMode();
+    // The controls that hold a run's inputs, disabled while it runs.
+    std::vector<QWidget*> InputControls() const;
+
+    // SongRenamer.cpp
     TStoredInputs CurrentInputs() const;
     void ShowInputs(const TStoredInputs& inputs);
-    // Runs the picker for field; true when a directory was chosen.
-    bool BrowseInto(QLineEdit* field);
+    TWindowValues CurrentWindowValues() const;
+    void ApplyWindowValues(const TWindowValues& values);
+    // The column widths that FormResize shares out, unless the user set
+    // them by hand.
+    void ColumnResizedByUser();
+
+    // MainFormRun.cpp
+    // The error that keeps a run from starting, or nothing.
+    std::optional<QString> StartProblem() const;
+    // Asks before the first real run of the window; false when the user
+    // does not go on.
+    bool ConfirmRealRun();
+    void SetInputsEnabled(bool enabled);
     // Shows what the run changed since the window was last let paint.
     void ShowPendingChanges();
+
+    // MainFormCommands.cpp
+    // Runs the picker for field; true when a directory was chosen.
+    bool BrowseInto(QLineEdit* field);
+    // Replaces "~" at the start of field's text by the home directory.
+    static void ExpandHomeIn(QLineEdit* field);
+    // A folder dropped or a file:// URL pasted: its directory becomes the
+    // directory to process, tested first.
+    void TakeDroppedPath(const QString& path);
+    void DirectoryEdited(const QString& text);
+    void ShowHelpViewer(const QString& path);
 
     std::vector<std::string> arguments_;
     std::unique_ptr<ISettingsStore> settings_;
@@ -110,9 +161,17 @@ private:
     QLabel* statusPanel_;
     // The picker's starting directory, shared by both browse buttons.
     QString pickerStart_;
-    // Whether Button1Click is running, and when the table was last let
-    // paint during the run.
+    // Whether the first real run must still be confirmed, and whether the
+    // user asks for that at all ("Do not ask again" clears it).
+    bool confirmRealRuns_ = true;
+    bool realRunConfirmed_ = false;
+    // Whether the user dragged a column border (FormResize then keeps the widths).
+    bool columnsSetByHand_ = false;
+    bool sizingColumns_ = false;
+    // Whether Button1Click is running, whether the window is to close when
+    // it ends, and when the table was last let paint during the run.
     bool running_ = false;
+    bool closeAfterRun_ = false;
     QElapsedTimer lastTableRepaint_;
     // What the run last asked for, kept until the window is next let paint:
     // the status text and the top row (-1 for none).

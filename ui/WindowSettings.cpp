@@ -4,7 +4,79 @@
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
 
+#include <charconv>
+#include <exception>
+
 namespace sonvira {
+
+namespace {
+
+std::optional<bool> ReadFlag(ISettingsKey& key, const char* name)
+{
+    try {
+        const auto value = key.ReadInteger(name);
+        if (value && (*value == 0 || *value == 1))
+            return *value == 1;
+    } catch (const std::exception&) {
+        // A mistyped later value is ignored, as a missing one.
+    }
+    return std::nullopt;
+}
+
+std::string ReadText(ISettingsKey& key, const char* name)
+{
+    try {
+        return key.ReadString(name).value_or(std::string{});
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+TWindowValues ReadWindowValues(ISettingsStore& store)
+{
+    TWindowValues values;
+    const auto key = store.OpenKeyReadOnly();
+    if (!key)
+        return values;
+    values.ProcessSubDirectories = ReadFlag(*key, kProcessSubDirectoriesValue);
+    values.KeepAllLetters = ReadFlag(*key, kKeepAllLettersValue);
+    values.ConfirmRealRun = ReadFlag(*key, kConfirmRealRunValue);
+    values.WindowGeometry = ReadText(*key, kWindowGeometryValue);
+    values.WindowState = ReadText(*key, kWindowStateValue);
+    values.ColumnWidths = ParseColumnWidths(ReadText(*key, kColumnWidthsValue));
+    return values;
+}
+
+std::string ColumnWidthsText(const std::vector<int>& widths)
+{
+    std::string text;
+    for (const int width : widths) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(width);
+    }
+    return text;
+}
+
+std::vector<int> ParseColumnWidths(const std::string& text)
+{
+    std::vector<int> widths;
+    const char* position = text.data();
+    const char* end = text.data() + text.size();
+    while (position != end) {
+        int width = 0;
+        const auto [stop, error] = std::from_chars(position, end, width);
+        if (error != std::errc() || width <= 0 || (stop != end && *stop != ','))
+            return {};
+        widths.push_back(width);
+        position = stop == end ? end : stop + 1;
+        if (stop != end && position == end)
+            return {}; // a trailing comma
+    }
+    return widths;
+}
 
 void ApplyStoredSettings(ISettingsStore& store, TStoredInputs& inputs)
 {
@@ -24,7 +96,7 @@ void ApplyStoredSettings(ISettingsStore& store, TStoredInputs& inputs)
         inputs.MoveDir = std::move(*moveDir);
 }
 
-void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs)
+void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWindowValues& window)
 {
     const auto key = store.OpenKeyForWriting();
     if (!key)
@@ -34,6 +106,15 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs)
     key->WriteInteger(kLastRenameTypeValue, inputs.MethodIndex);
     key->WriteString(kLastFilterValue, inputs.Filter);
     key->WriteString(kMoveDirValue, inputs.MoveDir);
+    if (window.ProcessSubDirectories)
+        key->WriteInteger(kProcessSubDirectoriesValue, *window.ProcessSubDirectories ? 1 : 0);
+    if (window.KeepAllLetters)
+        key->WriteInteger(kKeepAllLettersValue, *window.KeepAllLetters ? 1 : 0);
+    if (window.ConfirmRealRun)
+        key->WriteInteger(kConfirmRealRunValue, *window.ConfirmRealRun ? 1 : 0);
+    key->WriteString(kWindowGeometryValue, window.WindowGeometry);
+    key->WriteString(kWindowStateValue, window.WindowState);
+    key->WriteString(kColumnWidthsValue, ColumnWidthsText(window.ColumnWidths));
 }
 
 std::optional<std::string> DirectoryFromArgument(const std::string& argument)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sonvira {
 
@@ -12,6 +13,13 @@ inline constexpr const char* kLastDirValue = "LastDir";
 inline constexpr const char* kLastRenameTypeValue = "LastRenameType";
 inline constexpr const char* kLastFilterValue = "LastFilter";
 inline constexpr const char* kMoveDirValue = "MoveDir";
+// The names of the values that came later; a missing or mistyped one is ignored.
+inline constexpr const char* kProcessSubDirectoriesValue = "ProcessSubDirectories";
+inline constexpr const char* kKeepAllLettersValue = "KeepAllLetters";
+inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
+inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
+inline constexpr const char* kWindowStateValue = "WindowState";
+inline constexpr const char* kColumnWidthsValue = "ColumnWidths";
 
 // The window's inputs that the settings keep.
 struct TStoredInputs {
@@ -20,6 +28,22 @@ struct TStoredInputs {
     std::string Filter;    // edFilter
     std::string MoveDir;   // Edit3
 };
+
+// The window's state that the later values keep; nothing where a value is
+// missing or of the wrong type.
+struct TWindowValues {
+    std::optional<bool> ProcessSubDirectories; // CheckBox2
+    std::optional<bool> KeepAllLetters;        // cbKeepAllLetters
+    std::optional<bool> ConfirmRealRun;        // ask before the first real run
+    std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
+    std::string WindowState;
+    std::vector<int> ColumnWidths;             // empty when the user set none by hand
+};
+
+// Reads the later values: a flag is 0 or 1, widths are positive integers
+// separated by commas; anything else, or a key that cannot be opened, gives
+// nothing and raises nothing.
+TWindowValues ReadWindowValues(ISettingsStore& store);
 
 // Applies the stored values to inputs in their fixed order: "LastDir" only
 // when it names an existing directory, the others whenever present (an index
@@ -31,8 +55,12 @@ void ApplyStoredSettings(ISettingsStore& store, TStoredInputs& inputs);
 // Writes the values in their fixed order: "LastDir" only when the directory
 // exists, the other three always. A key that cannot be opened saves nothing
 // and reports nothing; a value that cannot be written raises its error and
-// the values after it are not written.
-void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs);
+// the values after it are not written. The later values follow the four.
+void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWindowValues& window = {});
+
+// "Widths separated by commas" and back; nothing for text of another shape.
+std::string ColumnWidthsText(const std::vector<int>& widths);
+std::vector<int> ParseColumnWidths(const std::string& text);
 
 // The start directory that the first command-line argument gives: the
 // argument with a path delimiter at its end when it is a directory, else its

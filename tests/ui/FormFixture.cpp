@@ -10,12 +10,15 @@ namespace sonvira::test {
 void FormTest::SetUp()
 {
     savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    savedHome_ = qgetenv("HOME");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.Path()));
+    qputenv("HOME", QByteArray::fromStdString(home_.Path()));
 }
 
 void FormTest::TearDown()
 {
     qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    qputenv("HOME", savedHome_);
 }
 
 TDesktopServices FormTest::Recorders()
@@ -43,6 +46,17 @@ TDesktopServices FormTest::Recorders()
             started_.emplace_back(program, arguments);
             return true;
         },
+        [this](QWidget*, const QString& title, const QString& message) { informations_.emplace_back(title, message); },
+        [this](QWidget*, const QString& message) {
+            questions_.push_back(message);
+            TConfirmAnswer answer{true, false};
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.pop_front();
+            }
+            return answer;
+        },
+        [this] { return browserRegistered_; },
     };
 }
 

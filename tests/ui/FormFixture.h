@@ -37,6 +37,8 @@ protected:
 
     TempDir config_;
     TempDir work_;
+    // The home directory of every test: its music directory is the start directory.
+    TempDir home_;
 
     // Every error box's text, in order.
     std::vector<QString> errors_;
@@ -51,9 +53,17 @@ protected:
     std::vector<std::pair<QString, QStringList>> started_;
     // Runs inside every error box, while it would be shown.
     std::function<void()> onError_;
+    // Information boxes as title and text; the questions asked before a real
+    // run and the answers given in turn (going on, not asking again, when
+    // none is left); whether a browser for HTML is registered.
+    std::vector<std::pair<QString, QString>> informations_;
+    std::vector<QString> questions_;
+    std::deque<TConfirmAnswer> answers_;
+    bool browserRegistered_ = true;
 
 private:
     QByteArray savedConfigHome_;
+    QByteArray savedHome_;
 };
 
 // Every result row of the grid (grid rows 1 to RowCount - 1), four cells each.

@@ -1,8 +1,10 @@
 #include "renamer/NameBuilder.h"
+#include "tests/support/Mp3Bytes.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/MemorySettingsStore.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,64 +50,57 @@ std::vector<int> ColumnWidths(const TtMainForm& form)
 
 TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
 {
+    std::filesystem::create_directory(home_ / "Music");
+    const auto music = QString::fromStdString(home_ / "Music/");
     auto form = MakeForm();
     EXPECT_EQ(form->objectName(), "tMainForm");
     EXPECT_EQ(form->windowTitle(), "Quorvel's Sonvira");
-    EXPECT_EQ(form->size(), QSize(580, 405));
-    EXPECT_EQ(form->minimumSize(), QSize(580, 405));
-    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_EQ(form->font(), QApplication::font()) << "the desktop's font";
 
-    // Labels and check boxes may be wider than given, to fit their text.
     struct Control {
         const char* name;
         const char* className;
         const char* caption;
-        QRect place;
-        bool sizedToText;
     };
     const Control controls[] = {
-        {"Panel1", "QFrame", "", {0, 0, 580, 201}, false},
-        {"Label1", "QLabel", "Directory (Enter a Directory or Click Browse Button)", {11, 6, 240, 13}, true},
-        {"edDirectory", "QLineEdit", "/", {11, 25, 320, 21}, false},
-        {"SpeedButton1", "QPushButton", "...", {330, 24, 23, 22}, false},
-        {"CheckBox2", "QCheckBox", "Process Sub-Directories", {401, 26, 144, 17}, true},
-        {"Label2", "QLabel", "Filter (*.*, *OZZY*, *DARKSIDE*)", {11, 52, 154, 13}, true},
-        {"edFilter", "QLineEdit", "*.*", {11, 71, 342, 21}, false},
-        {"Label3", "QLabel", "Rename Method (Brackets Denote Directories)", {11, 98, 221, 13}, true},
-        {"cbRenameMethod", "QComboBox", "", {11, 117, 343, 21}, false},
-        {"SpeedButton2", "QPushButton", "View &Help", {408, 114, 161, 24}, false},
-        {"Label5", "QLabel", "Directory To Move Files To (Enter a Directory or Click Browse Button)",
-         {11, 144, 326, 13}, true},
-        {"Edit3", "QLineEdit", "/", {10, 163, 320, 21}, false},
-        {"SpeedButton3", "QPushButton", "...", {330, 163, 23, 22}, false},
-        {"btnUpgrade", "QPushButton", "Check For Upgrades", {408, 161, 161, 25}, false},
-        {"RenameGrid", "QTableView", "", {0, 201, 580, 144}, false},
-        {"Panel2", "QFrame", "", {0, 345, 580, 41}, false},
-        {"Button1", "QPushButton", "Begin Test", {10, 6, 129, 29}, false},
-        {"CheckBox1", "QCheckBox", "Really Convert Names", {153, 12, 144, 17}, true},
-        {"CheckBox3", "QCheckBox", "Stop Processing", {302, 12, 97, 17}, true},
-        {"sbPanel", "QStatusBar", "", {0, 386, 580, 19}, false},
+        {"Panel1", "QFrame", ""},
+        {"Label1", "QLabel", "&Directory (Enter a Directory or Click Browse Button)"},
+        {"edDirectory", "QLineEdit", ""},
+        {"SpeedButton1", "QPushButton", "..."},
+        {"CheckBox2", "QCheckBox", "&Process Sub-Directories"},
+        {"cbKeepAllLetters", "QCheckBox", "&Keep All Letters"},
+        {"Label2", "QLabel", "&Filter (*.*, *OZZY*, *DARKSIDE*)"},
+        {"edFilter", "QLineEdit", "*.*"},
+        {"Label3", "QLabel", "Rename &Method (Brackets Denote Directories)"},
+        {"cbRenameMethod", "QComboBox", ""},
+        {"SpeedButton2", "QPushButton", "View &Help"},
+        {"Label5", "QLabel", "Directory &To Move Files To (Enter a Directory or Click Browse Button)"},
+        {"Edit3", "QLineEdit", ""},
+        {"SpeedButton3", "QPushButton", "..."},
+        {"btnUpgrade", "QPushButton", "Check For &Upgrades"},
+        {"RenameGrid", "QTableView", ""},
+        {"Panel2", "QFrame", ""},
+        {"Button1", "QPushButton", "&Begin Test"},
+        {"CheckBox1", "QCheckBox", "Really &Convert Names"},
+        {"CheckBox3", "QCheckBox", "&Stop Processing"},
+        {"btnAbout", "QPushButton", "&About"},
+        {"sbPanel", "QStatusBar", ""},
     };
     for (const auto& control : controls) {
         SCOPED_TRACE(control.name);
         auto* widget = form->findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(widget->inherits(control.className));
-        EXPECT_EQ(Caption(widget), control.caption);
-        EXPECT_EQ(widget->pos(), control.place.topLeft());
-        if (control.sizedToText) {
-            EXPECT_GE(widget->width(), control.place.width());
-            EXPECT_GE(widget->height(), control.place.height());
-        } else {
-            EXPECT_EQ(widget->size(), control.place.size());
+        if (!qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(Caption(widget), control.caption);
         }
     }
-    // The bottom panel's check boxes do not overlap.
-    EXPECT_LE(form->CheckBox1->geometry().right(), form->CheckBox3->x());
+    // The first start begins in the user's music directory, never at "/".
+    EXPECT_EQ(form->edDirectory->text(), music);
+    EXPECT_EQ(form->Edit3->text(), music);
 
     EXPECT_EQ(form->SpeedButton1->toolTip(), "Browse For Directory");
     EXPECT_EQ(form->SpeedButton3->toolTip(), "");
-    EXPECT_EQ(QKeySequence::mnemonic(form->SpeedButton2->text()), QKeySequence(Qt::ALT | Qt::Key_H));
     for (auto* bold : {form->SpeedButton2, form->btnUpgrade}) {
         EXPECT_TRUE(bold->font().bold());
         EXPECT_FALSE(bold->icon().isNull());
@@ -114,6 +109,7 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
     EXPECT_FALSE(form->Button1->font().bold());
 
     EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->cbKeepAllLetters->isChecked());
     EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_FALSE(form->CheckBox3->isChecked());
     EXPECT_FALSE(form->CheckBox3->isEnabled());
@@ -132,16 +128,28 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
     EXPECT_EQ(grid.Model().RowCount(), 5);
     EXPECT_EQ(grid.Model().ColCount(), 4);
     EXPECT_EQ(grid.model()->rowCount(), 4) << "header row plus four empty rows";
-    EXPECT_EQ(ColumnWidths(*form), (std::vector<int>{218, 168, 98, 232})) << "before the first resize";
-    EXPECT_EQ(grid.rowHeight(0), 24);
-    EXPECT_EQ(grid.horizontalHeader()->height(), 24);
+    EXPECT_GE(grid.rowHeight(0), 24);
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
 
     EXPECT_TRUE(errors_.empty());
     EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "nothing is written before close";
+}
+
+TEST_F(FormTest, TheStartDirectoryIsTheUsersMusicDirectoryElseHome)
+{
+    const auto home = QString::fromStdString(home_.Path() + "/");
+    EXPECT_EQ(MakeForm()->edDirectory->text(), home) << "no Music directory";
+
+    // XDG_MUSIC_DIR of the user-dirs file wins over ~/Music.
+    std::filesystem::create_directory(home_ / "Music");
+    std::filesystem::create_directory(home_ / "Songs");
+    WriteFileWithParents(config_ / "user-dirs.dirs", Text("XDG_MUSIC_DIR=\"$HOME/Songs\"\n"));
+    auto form = MakeForm();
+    EXPECT_EQ(form->edDirectory->text(), home + "Songs/");
+    EXPECT_EQ(form->Edit3->text(), home + "Songs/");
 }
 
 TEST_F(FormTest, StoredValuesApplyAndTheCommandLineWins)
@@ -208,14 +216,14 @@ TEST_F(FormTest, AValueOfTheWrongTypeIsShownAndEndsStartUp)
     EXPECT_EQ(form->edDirectory->text().toStdString(), stored.Path());
     EXPECT_EQ(form->cbRenameMethod->currentIndex(), 8);
     EXPECT_EQ(form->edFilter->text(), "*.*");
-    EXPECT_EQ(form->Edit3->text(), "/");
+    EXPECT_EQ(form->Edit3->text().toStdString(), home_.Path() + "/");
     EXPECT_FALSE(form->Edit3->isEnabled()) << "the method change handling did not run";
 
     errors_.clear();
     WriteSettings({{"LastDir", 3}, {"LastRenameType", 8}});
     form = MakeForm({given.Path()});
     EXPECT_EQ(errors_, std::vector<QString>{"Invalid data type for 'LastDir'"});
-    EXPECT_EQ(form->edDirectory->text(), "/");
+    EXPECT_EQ(form->edDirectory->text().toStdString(), home_.Path() + "/");
     EXPECT_EQ(form->cbRenameMethod->currentIndex(), 0);
 }
 
@@ -244,13 +252,13 @@ TEST_F(FormTest, BrowsingSharesTheStartingDirectoryAndResetsTheRenameMode)
     // program start, nowhere.
     form->edDirectory->setText(QString::fromStdString(first / "gone"));
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    ASSERT_EQ(form->Button1->text(), "Begin Rename");
+    ASSERT_EQ(form->Button1->text(), "&Begin Rename");
     pickerAnswers_ = {std::nullopt};
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(pickerStarts_, std::vector<QString>{""});
     EXPECT_EQ(form->edDirectory->text().toStdString(), first / "gone") << "cancelled: nothing changes";
     EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+    EXPECT_EQ(form->Button1->text(), "&Begin Rename");
 
     form->edDirectory->setText(QString::fromStdString(first.Path()));
     pickerAnswers_ = {QString::fromStdString(second.Path())};
@@ -258,7 +266,7 @@ TEST_F(FormTest, BrowsingSharesTheStartingDirectoryAndResetsTheRenameMode)
     EXPECT_EQ(pickerStarts_.back().toStdString(), first.Path());
     EXPECT_EQ(form->edDirectory->text().toStdString(), second.Path() + "/");
     EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->Button1->text(), "Begin Test");
+    EXPECT_EQ(form->Button1->text(), "&Begin Test");
 
     // The move-to button starts where the other one left the picker and
     // leaves the rename mode alone; the root gets no second delimiter.
@@ -271,7 +279,7 @@ TEST_F(FormTest, BrowsingSharesTheStartingDirectoryAndResetsTheRenameMode)
     EXPECT_EQ(pickerStarts_.back().toStdString(), first.Path());
     EXPECT_EQ(form->Edit3->text(), "/");
     EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+    EXPECT_EQ(form->Button1->text(), "&Begin Rename");
 }
 
 TEST_F(FormTest, UserActionsAloneRunTheHandlers)
@@ -280,12 +288,12 @@ TEST_F(FormTest, UserActionsAloneRunTheHandlers)
     ShowAndWait(*form);
 
     form->CheckBox1->setChecked(true);
-    EXPECT_EQ(form->Button1->text(), "Begin Test") << "set from code: no click";
+    EXPECT_EQ(form->Button1->text(), "&Begin Test") << "set from code: no click";
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->Button1->text(), "Begin Test");
+    EXPECT_EQ(form->Button1->text(), "&Begin Test");
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    EXPECT_EQ(form->Button1->text(), "Begin Rename");
+    EXPECT_EQ(form->Button1->text(), "&Begin Rename");
 
     form->cbRenameMethod->setCurrentIndex(5);
     form->cbRenameMethod->setCurrentIndex(6);
@@ -305,34 +313,33 @@ TEST_F(FormTest, UserActionsAloneRunTheHandlers)
     EXPECT_EQ(form->cbRenameMethod->currentIndex(), 6);
 }
 
-TEST_F(FormTest, ResizingMovesTheBoldButtonsAndSharesOutTheColumns)
+TEST_F(FormTest, ResizingSharesOutTheColumnsUntilTheUserSetsThem)
 {
     auto form = MakeForm();
     ShowAndWait(*form);
     auto& grid = *form->RenameGrid;
-    // The first size counts: an inner width of 576 gives four columns of 142.
-    EXPECT_EQ(grid.InnerWidth(), 576);
-    EXPECT_EQ(grid.viewport()->width(), 576);
-    EXPECT_EQ(ColumnWidths(*form), std::vector<int>(4, 142));
+    const auto shared = [&] { return std::vector<int>(4, (grid.InnerWidth() - 8) / 4); };
+    EXPECT_EQ(ColumnWidths(*form), shared());
 
-    // Widths the user dragged hold while rows come and go, until the next resize.
+    // The fields and the table grow with the window; the commands stay on the right.
+    const int fieldWidth = form->edDirectory->width();
+    const int gridHeight = grid.height();
+    const int width = form->width();
+    form->resize(width + 100, form->height() + 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == width + 100; }));
+    EXPECT_EQ(form->edDirectory->width(), fieldWidth + 100);
+    EXPECT_EQ(grid.height(), gridHeight + 50);
+    EXPECT_EQ(ColumnWidths(*form), shared());
+    EXPECT_GT(form->SpeedButton2->x(), form->SpeedButton1->x());
+
+    // Widths the user drags hold while rows come and go, and across resizes.
     grid.horizontalHeader()->resizeSection(0, 300);
     form->SetRowCount(200);
     QCoreApplication::processEvents();
     form->SetRowCount(2);
+    form->resize(width, form->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == width; }));
     EXPECT_EQ(grid.columnWidth(0), 300);
-
-    const auto help = form->SpeedButton2->pos();
-    const auto upgrade = form->btnUpgrade->pos();
-    const auto combo = form->cbRenameMethod->pos();
-    const int width = form->width();
-    form->resize(width + 100, 405);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == width + 100; }));
-    EXPECT_EQ(form->SpeedButton2->pos(), help + QPoint(100, 0));
-    EXPECT_EQ(form->btnUpgrade->pos(), upgrade + QPoint(100, 0));
-    EXPECT_EQ(form->cbRenameMethod->pos(), combo);
-    EXPECT_EQ(ColumnWidths(*form), std::vector<int>(4, (grid.InnerWidth() - 8) / 4));
-    EXPECT_EQ(grid.InnerWidth(), grid.viewport()->width());
 }
 
 TEST_F(FormTest, ClosingKeepsAStoredDirectoryThatTheFieldDoesNotName)

@@ -30,6 +30,7 @@ public:
         KeyExists = true;
         return std::make_unique<Key>(*this);
     }
+    std::string Location() const override { return "memory"; }
 
 private:
     class Key : public ISettingsKey {

@@ -112,7 +112,7 @@ TEST_F(RunTest, ARenameRunMovesThenRenamesInPlaceAndStampsTheOldName)
     PickMethod(*form, 6);
     form->Edit3->setText(QString::fromStdString(moved));
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    ASSERT_EQ(form->Button1->text(), "Begin Rename");
+    ASSERT_EQ(form->Button1->text(), "&Begin Rename");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
     EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", "Lanterns\\Harbour", "T007 - River"}}));
@@ -158,32 +158,100 @@ TEST_F(RunTest, StopProcessingTickedWhileEventsAreHandledEndsTheRun)
     EXPECT_TRUE(form->Button1->isEnabled());
 }
 
-TEST_F(RunTest, AMissingDirectoryIsReportedAndTheGridKeepsOneEmptyRow)
+TEST_F(RunTest, AMissingDirectoryIsNamedAndTheTableStays)
 {
-    auto form = ShowForm(work_ / "gone");
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 2);
+    auto form = ShowForm(music);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(errors_, std::vector<QString>{"Unable to Locate Directory"});
-    EXPECT_EQ(HeaderRow(*form), kHeader);
-    EXPECT_EQ(form->RenameGrid->Model().RowCount(), 2);
-    EXPECT_EQ(GridRows(*form), (Rows{{"", "", "", ""}}));
-    EXPECT_EQ(form->StatusText(), "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed");
+    const auto rows = GridRows(*form);
+    const auto status = form->StatusText();
+
+    form->edDirectory->setText(QString::fromStdString(work_ / "gone"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors_, std::vector<QString>{QString::fromStdString("Unable to Locate Directory: " + work_ / "gone")});
+    EXPECT_EQ(GridRows(*form), rows) << "nothing is wiped";
+    EXPECT_EQ(form->StatusText(), status);
     EXPECT_TRUE(form->Button1->isEnabled());
 }
 
-TEST_F(RunTest, ClosingDuringARunSavesAtOnceFinishesTheRunThenEndsTheLoop)
+TEST_F(RunTest, AnEmptyOrRelativeMoveToIsRefusedBeforeAnythingIsRead)
+{
+    const auto music = work_ / "music";
+    WriteFileWithParents(music + "/a.mp3", TaggedMp3("Lanterns", "Harbour", "7", "River"));
+    const auto before = ReadFile(music + "/a.mp3");
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    PickMethod(*form, 6);
+
+    struct Case {
+        const char* moveTo;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "\"Directory To Move Files To\" is empty. Enter the full path of the directory that the files are to "
+             "be moved to."},
+        {"sorted", "\"Directory To Move Files To\" must be a full path (beginning with /), not \"sorted\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moveTo);
+        errors_.clear();
+        form->Edit3->setText(c.moveTo);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        EXPECT_EQ(errors_, std::vector<QString>{c.error});
+        EXPECT_TRUE(questions_.empty()) << "refused before the confirmation";
+        EXPECT_TRUE(GridRows(*form).empty() || GridRows(*form)[0][0].empty()) << "nothing was read";
+        EXPECT_EQ(ReadFile(music + "/a.mp3"), before);
+    }
+    // A method that renames in place needs no move-to directory.
+    errors_.clear();
+    PickMethod(*form, 0);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(std::filesystem::exists(music + "/Lanterns - Harbour - T007 - River.mp3"));
+}
+
+TEST_F(RunTest, TheInputsAreDisabledWhileARunGoesOn)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 25);
+    auto form = ShowForm(music);
+    PickMethod(*form, 8);
+    form->Edit3->setText(QString::fromStdString(work_ / "sorted"));
+
+    std::vector<std::string> enabledDuringRun;
+    QTimer::singleShot(0, form.get(), [&] {
+        for (QWidget* input : form->findChildren<QWidget*>())
+            if (input->isEnabled() && input->isVisible() && !input->inherits("QFrame") && !input->inherits("QLabel")
+                && !input->inherits("QScrollBar") && !input->inherits("QStatusBar") && input->objectName() != "Central"
+                && !input->objectName().isEmpty() && !input->objectName().startsWith("qt_"))
+                enabledDuringRun.push_back(input->objectName().toStdString());
+    });
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    std::sort(enabledDuringRun.begin(), enabledDuringRun.end());
+    EXPECT_EQ(enabledDuringRun,
+              (std::vector<std::string>{"CheckBox3", "SpeedButton2", "btnAbout", "btnUpgrade", "pbBusy"}))
+        << "the inputs and the start button are disabled";
+    for (QWidget* input : std::initializer_list<QWidget*>{form->edDirectory, form->edFilter, form->cbRenameMethod,
+                                                          form->CheckBox1, form->CheckBox2, form->cbKeepAllLetters,
+                                                          form->Edit3, form->SpeedButton1, form->SpeedButton3})
+        EXPECT_TRUE(input->isEnabled()) << input->objectName().toStdString() << " after the run";
+}
+
+TEST_F(RunTest, ClosingDuringARunStopsItSavesTheSettingsAndCloses)
 {
     const auto music = work_ / "music";
     WriteNumberedFiles(music, 25);
     auto form = ShowForm(music);
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
 
-    bool savedWhileRunning = false;
+    bool closedWhileRunning = true;
     bool gaveUp = false;
     QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
     // Delivered inside the run, when it first lets events be handled.
     QTimer::singleShot(0, form.get(), [&] {
         form->close();
-        savedWhileRunning = !form->Button1->isEnabled() && !ReadSettings().isEmpty();
+        closedWhileRunning = !form->isVisible() || !ReadSettings().isEmpty();
     });
     QTimer giveUp;
     giveUp.setSingleShot(true);
@@ -195,12 +263,17 @@ TEST_F(RunTest, ClosingDuringARunSavesAtOnceFinishesTheRunThenEndsTheLoop)
     QApplication::exec();
 
     EXPECT_FALSE(gaveUp) << "the event loop did not end after the run";
-    EXPECT_TRUE(savedWhileRunning);
+    EXPECT_FALSE(closedWhileRunning) << "the window stays until the run has stopped";
+    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ReadSettings().value("LastDir").toString().toStdString(), music);
-    EXPECT_EQ(GridRows(*form).size(), 25U) << "every file still handled";
+    // The file in hand is finished; no later one is touched.
+    const auto rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 9U);
+    int renamed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(music))
-        EXPECT_EQ(entry.path().filename().string().rfind("Band - Record - T", 0), 0U) << entry.path();
-    EXPECT_EQ(form->StatusText(), "Done Processing: 25 files, 25 renamed, 0 with notes, 0 failed");
+        renamed += entry.path().filename().string().rfind("Band - Record - T", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(renamed, 9);
+    EXPECT_EQ(form->StatusText(), "Done Processing (stopped): 9 files, 9 renamed, 0 with notes, 0 failed");
 }
 
 } // namespace

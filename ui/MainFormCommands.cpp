@@ -1,0 +1,159 @@
+// The window's commands: browsing, the help and version pages, the About
+// box, and directories that come by drag and drop or as a pasted URL.
+#include "ui/SongRenamer.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "ui/HelpPage.h"
+#include "ui/PathText.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace sonvira {
+
+namespace {
+
+const QString kVersionPageUrl = QStringLiteral(SONVIRA_VERSION_URL);
+const QString kShellOpenCommand = QStringLiteral("xdg-open");
+const QString kVersionPageFailed =
+    QStringLiteral("The version page could not be opened: no web browser is set up on this desktop.\n\n%1");
+const QString kHelpPageMissing = QStringLiteral("The help page is missing: %1");
+constexpr QSize kHelpViewerSize{700, 600};
+
+// The first local path among dropped URLs.
+std::optional<QString> DroppedPath(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            return url.toLocalFile();
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TtMainForm::BrowseInto(QLineEdit* field)
+{
+    if (DirectoryExists(field->text().toStdString()))
+        pickerStart_ = field->text();
+    const auto chosen = desktop_.PickDirectory(this, pickerStart_);
+    if (!chosen)
+        return false;
+    field->setText(QString::fromStdString(IncludeTrailingPathDelimiter(chosen->toStdString())));
+    return true;
+}
+
+void TtMainForm::SpeedButton1Click()
+{
+    if (!BrowseInto(edDirectory))
+        return;
+    // A newly chosen directory is tested first unless the user ticks the box again.
+    CheckBox1->setChecked(false);
+    ShowRunMode();
+}
+
+void TtMainForm::SpeedButton3Click()
+{
+    BrowseInto(Edit3);
+}
+
+void TtMainForm::SpeedButton2Click()
+{
+    const QString path = HelpPagePath(QCoreApplication::applicationDirPath());
+    // Without a browser for HTML the shell would say nothing; the page then
+    // opens inside the window.
+    if (!desktop_.HtmlBrowserRegistered() || !desktop_.OpenUrl(QUrl::fromLocalFile(path)))
+        ShowHelpViewer(path);
+}
+
+void TtMainForm::ShowHelpViewer(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        desktop_.ShowError(this, kHelpPageMissing.arg(path));
+        return;
+    }
+    auto* viewer = findChild<QDialog*>(QStringLiteral("HelpViewer"));
+    if (viewer == nullptr) {
+        viewer = new QDialog(this);
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        viewer->setWindowTitle(QStringLiteral("Sonvira Help"));
+        auto* browser = new QTextBrowser(viewer);
+        browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setOpenExternalLinks(false);
+        auto* layout = new QVBoxLayout(viewer);
+        layout->addWidget(browser);
+        viewer->resize(kHelpViewerSize);
+    }
+    viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->setSource(QUrl::fromLocalFile(path));
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+void TtMainForm::btnUpgradeClick()
+{
+    if (!desktop_.HtmlBrowserRegistered()) {
+        desktop_.ShowError(this, kVersionPageFailed.arg(kVersionPageUrl));
+        return;
+    }
+    if (!desktop_.OpenUrl(QUrl(kVersionPageUrl)) && !desktop_.StartDetached(kShellOpenCommand, {kVersionPageUrl}))
+        desktop_.ShowError(this, kVersionPageFailed.arg(kVersionPageUrl));
+}
+
+void TtMainForm::btnAboutClick()
+{
+    desktop_.ShowInformation(this, QStringLiteral("About Sonvira"),
+                             QStringLiteral("Quorvel's Sonvira %1\n\nGives MP3 files consistent names taken from "
+                                            "their ID3 tags.\n\nSettings file: %2")
+                                 .arg(QStringLiteral(SONVIRA_VERSION), QString::fromStdString(settings_->Location())));
+}
+
+void TtMainForm::ExpandHomeIn(QLineEdit* field)
+{
+    const QString expanded = ExpandHome(field->text());
+    if (expanded != field->text())
+        field->setText(expanded);
+}
+
+void TtMainForm::TakeDroppedPath(const QString& path)
+{
+    // A dropped file stands for its directory, as on the command line.
+    const auto directory = DirectoryFromArgument(path.toStdString());
+    edDirectory->setText(directory ? QString::fromStdString(*directory) : path);
+    CheckBox1->setChecked(false);
+    ShowRunMode();
+}
+
+void TtMainForm::DirectoryEdited(const QString& text)
+{
+    if (const auto path = LocalPathOfUrl(text))
+        TakeDroppedPath(*path);
+}
+
+void TtMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!running_ && DroppedPath(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TtMainForm::dropEvent(QDropEvent* event)
+{
+    const auto path = DroppedPath(event->mimeData());
+    if (running_ || !path)
+        return;
+    TakeDroppedPath(*path);
+    event->acceptProposedAction();
+}
+
+} // namespace sonvira

@@ -1,0 +1,312 @@
+// The window's controls: their captions, starting states, layout, keys and
+// tab order.
+#include "ui/SongRenamer.h"
+
+#include "renamer/NameBuilder.h"
+#include "ui/PathText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sonvira {
+
+namespace {
+
+// The results table before the first run: a header row and four empty rows.
+constexpr int kGridColumns = 4;
+constexpr int kGridRowsAtStart = 5;
+// A first window shows this many rows of results where the screen has room,
+// and the table never shrinks below kLeastRows.
+constexpr int kRowsAtStart = 15;
+constexpr int kLeastRows = 4;
+constexpr int kWidthAtStart = 900;
+constexpr int kStatusPanelWidth = 250;
+constexpr int kBusyIndicatorWidth = 100;
+// The directory fields are at least this many average characters wide.
+constexpr int kFieldCharacters = 40;
+
+const QString kDefaultFilter = QStringLiteral("*.*");
+// "&" marks each control's Alt key.
+const QString kBeginTest = QStringLiteral("&Begin Test");
+const QString kBeginRename = QStringLiteral("&Begin Rename");
+// The start button in real mode: a destructive action's colours.
+const QColor kDestructiveButton(198, 40, 40);
+const QColor kDestructiveText(Qt::white);
+
+// A pick-only list: the user cannot type text of their own; typing opens
+// the list, and choosing an item closes it.
+class TPickOnlyComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const auto text = event->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::AltModifier)) {
+            showPopup();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, const QString& text = {})
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    if constexpr (requires { widget->setText(text); })
+        if (!text.isEmpty())
+            widget->setText(text);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy)
+{
+    auto* label = Make<QLabel>(parent, name, text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+void TtMainForm::CreateControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    CreateTopPanel(central);
+    RenameGrid = new TResultsGrid(kGridColumns, kGridRowsAtStart, central);
+    RenameGrid->setObjectName(QStringLiteral("RenameGrid"));
+    RenameGrid->setMinimumHeight(RenameGrid->RowHeight() * (kLeastRows + 1) + 2 * RenameGrid->frameWidth());
+    CreateBottomPanel(central);
+    column->addWidget(Panel1);
+    column->addWidget(RenameGrid, 1);
+    column->addWidget(Panel2);
+    CreateStatusBar();
+    ShowRunMode();
+    SetTabOrder();
+}
+
+void TtMainForm::CreateTopPanel(QWidget* central)
+{
+    Panel1 = Make<QFrame>(central, "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const QString startDirectory = MusicDirectory();
+
+    edDirectory = Make<QLineEdit>(Panel1, "edDirectory");
+    edDirectory->setText(startDirectory);
+    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("&Directory (Enter a Directory or Click Browse Button)"),
+                       edDirectory);
+    SpeedButton1 = Make<QPushButton>(Panel1, "SpeedButton1", QStringLiteral("..."));
+    SpeedButton1->setToolTip(QStringLiteral("Browse For Directory"));
+    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    CheckBox2 = Make<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("&Process Sub-Directories"));
+    CheckBox2->setChecked(true);
+    cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
+
+    edFilter = Make<QLineEdit>(Panel1, "edFilter");
+    edFilter->setText(kDefaultFilter);
+    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("&Filter (*.*, *OZZY*, *DARKSIDE*)"), edFilter);
+
+    cbRenameMethod = new TPickOnlyComboBox(Panel1);
+    cbRenameMethod->setObjectName(QStringLiteral("cbRenameMethod"));
+    cbRenameMethod->setMaxVisibleItems(static_cast<int>(RenameMethods.size()));
+    cbRenameMethod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const auto& method : RenameMethods)
+        cbRenameMethod->addItem(QString::fromLatin1(method.Caption.data(), static_cast<qsizetype>(method.Caption.size())));
+    Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Rename &Method (Brackets Denote Directories)"),
+                       cbRenameMethod);
+
+    QFont bold = font();
+    bold.setBold(true);
+    SpeedButton2 = Make<QPushButton>(Panel1, "SpeedButton2", QStringLiteral("View &Help"));
+    SpeedButton2->setFont(bold);
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+
+    Edit3 = Make<QLineEdit>(Panel1, "Edit3");
+    Edit3->setText(startDirectory);
+    Label5 = MakeLabel(Panel1, "Label5",
+                       QStringLiteral("Directory &To Move Files To (Enter a Directory or Click Browse Button)"), Edit3);
+    SpeedButton3 = Make<QPushButton>(Panel1, "SpeedButton3", QStringLiteral("..."));
+    SpeedButton3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+    btnUpgrade = Make<QPushButton>(Panel1, "btnUpgrade", QStringLiteral("Check For &Upgrades"));
+    btnUpgrade->setFont(bold);
+    btnUpgrade->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    // Item 0 is selected at start, which places no files elsewhere.
+    for (QWidget* moveTo : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Edit3),
+                            static_cast<QWidget*>(SpeedButton3)})
+        moveTo->setEnabled(false);
+    // Folders dropped on the fields go to the window (see dropEvent).
+    for (QLineEdit* field : {edDirectory, edFilter, Edit3}) {
+        field->setAcceptDrops(false);
+        field->setMinimumWidth(field->fontMetrics().averageCharWidth() * kFieldCharacters);
+    }
+
+    // Inputs on the left, each field under its label, growing with the
+    // window; options and commands in a column on the right.
+    auto* grid = new QGridLayout(Panel1);
+    grid->setColumnStretch(0, 1);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(edDirectory, 1, 0);
+    grid->addWidget(SpeedButton1, 1, 1);
+    grid->addWidget(CheckBox2, 1, 3);
+    grid->addWidget(Label2, 2, 0, 1, 2);
+    grid->addWidget(edFilter, 3, 0, 1, 2);
+    grid->addWidget(cbKeepAllLetters, 3, 3);
+    grid->addWidget(Label3, 4, 0, 1, 2);
+    grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
+    grid->addWidget(SpeedButton2, 5, 3);
+    grid->addWidget(Label5, 6, 0, 1, 2);
+    grid->addWidget(Edit3, 7, 0);
+    grid->addWidget(SpeedButton3, 7, 1);
+    grid->addWidget(btnUpgrade, 7, 3);
+    // A gap between the inputs and the right-hand column.
+    grid->setColumnMinimumWidth(2, grid->spacing() * 4);
+    // Space between the groups of label and field.
+    for (int row : {2, 4, 6})
+        grid->setRowMinimumHeight(row, Label2->sizeHint().height() + grid->spacing() * 2);
+}
+
+void TtMainForm::CreateBottomPanel(QWidget* central)
+{
+    Panel2 = Make<QFrame>(central, "Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Button1 = Make<QPushButton>(Panel2, "Button1", kBeginTest);
+    // Enter on the focused button starts the run, as Space does.
+    Button1->setAutoDefault(true);
+    CheckBox1 = Make<QCheckBox>(Panel2, "CheckBox1", QStringLiteral("Really &Convert Names"));
+    CheckBox3 = Make<QCheckBox>(Panel2, "CheckBox3", QStringLiteral("&Stop Processing"));
+    CheckBox3->setEnabled(false);
+    btnAbout = Make<QPushButton>(Panel2, "btnAbout", QStringLiteral("&About"));
+
+    // Commands that come later go before the stretch, beside the run's own.
+    auto* row = new QHBoxLayout(Panel2);
+    row->addWidget(Button1);
+    row->addSpacing(row->spacing() * 2);
+    row->addWidget(CheckBox1);
+    row->addWidget(CheckBox3);
+    row->addStretch(1);
+    row->addWidget(btnAbout);
+}
+
+void TtMainForm::CreateStatusBar()
+{
+    sbPanel = Make<QStatusBar>(this, "sbPanel");
+    setStatusBar(sbPanel);
+    statusPanel_ = new QLabel(sbPanel);
+    statusPanel_->setObjectName(QStringLiteral("StatusPanel"));
+    statusPanel_->setMinimumWidth(kStatusPanelWidth);
+    // Long directory paths must not widen the window.
+    statusPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sbPanel->addWidget(statusPanel_, 1);
+    lblRunCounts = Make<QLabel>(sbPanel, "lblRunCounts");
+    pbBusy = Make<QProgressBar>(sbPanel, "pbBusy");
+    pbBusy->setRange(0, 0); // no end known: a busy indicator
+    pbBusy->setMaximumWidth(kBusyIndicatorWidth);
+    pbBusy->setTextVisible(false);
+    sbPanel->addPermanentWidget(lblRunCounts);
+    sbPanel->addPermanentWidget(pbBusy);
+    lblRunCounts->hide();
+    pbBusy->hide();
+}
+
+void TtMainForm::ConnectHandlers()
+{
+    connect(SpeedButton1, &QPushButton::clicked, this, &TtMainForm::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TtMainForm::SpeedButton3Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TtMainForm::SpeedButton2Click);
+    connect(btnUpgrade, &QPushButton::clicked, this, &TtMainForm::btnUpgradeClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TtMainForm::btnAboutClick);
+    connect(Button1, &QPushButton::clicked, this, &TtMainForm::Button1Click);
+    // clicked and activated come from the user only, never from code that
+    // sets the state.
+    connect(CheckBox1, &QCheckBox::clicked, this, &TtMainForm::CheckBox1Click);
+    connect(cbRenameMethod, &QComboBox::activated, this, &TtMainForm::cbRenameMethodChange);
+    // Enter in a field starts the run as the button does.
+    for (QLineEdit* field : {edDirectory, edFilter, Edit3})
+        connect(field, &QLineEdit::returnPressed, this, &TtMainForm::Button1Click);
+    for (QLineEdit* field : {edDirectory, Edit3})
+        connect(field, &QLineEdit::editingFinished, this, [field] { ExpandHomeIn(field); });
+    connect(edDirectory, &QLineEdit::textEdited, this, &TtMainForm::DirectoryEdited);
+    connect(RenameGrid, &TResultsGrid::OpenFolderRequested, this,
+            [this](const QString& directory) { desktop_.OpenUrl(QUrl::fromLocalFile(directory)); });
+    connect(RenameGrid, &TResultsGrid::Resized, this, &TtMainForm::FormResize);
+    connect(RenameGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TtMainForm::ColumnResizedByUser);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TtMainForm::SpeedButton2Click);
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, &TtMainForm::StopRequested);
+}
+
+void TtMainForm::SetTabOrder()
+{
+    // The visual order: the inputs row by row, then the commands on the
+    // right, the table, and the bottom row.
+    const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
+                              cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
+                              RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnAbout};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TtMainForm::PlaceAtStart()
+{
+    const QSize least = minimumSizeHint();
+    const int extraRows = kRowsAtStart - kLeastRows;
+    QSize size(std::max(kWidthAtStart, least.width()), least.height() + extraRows * RenameGrid->RowHeight());
+    if (const auto* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size()).expandedTo(least);
+        resize(size);
+        move(available.center() - rect().center());
+        return;
+    }
+    resize(size);
+}
+
+void TtMainForm::ShowRunMode()
+{
+    const bool real = CheckBox1->isChecked();
+    Button1->setText(real ? kBeginRename : kBeginTest);
+    Button1->setIcon(style()->standardIcon(real ? QStyle::SP_MessageBoxWarning : QStyle::SP_MediaPlay));
+    QPalette palette = QApplication::palette(Button1);
+    if (real) {
+        palette.setColor(QPalette::Button, kDestructiveButton);
+        palette.setColor(QPalette::ButtonText, kDestructiveText);
+    }
+    Button1->setPalette(palette);
+    Button1->setProperty("destructive", real);
+}
+
+std::vector<QWidget*> TtMainForm::InputControls() const
+{
+    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
+            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1};
+}
+
+} // namespace sonvira

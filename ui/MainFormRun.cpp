@@ -1,0 +1,268 @@
+// A run from the window: the checks before it starts, the controls while it
+// runs, and the window as the run's view.
+#include "ui/SongRenamer.h"
+
+#include "platform/FileSystem.h"
+#include "renamer/NameBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <exception>
+
+namespace sonvira {
+
+namespace {
+
+// During a run the table is painted at most this often.
+constexpr qint64 kTableRepaintMs = 50;
+
+const QString kUnableToLocateDirectory = QStringLiteral("Unable to Locate Directory: %1");
+const QString kMoveToEmpty =
+    QStringLiteral("\"Directory To Move Files To\" is empty. Enter the full path of the directory "
+                   "that the files are to be moved to.");
+const QString kMoveToRelative =
+    QStringLiteral("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".");
+
+QString CountsText(const TRunCounts& counts, bool testRun)
+{
+    const QLocale locale;
+    return QStringLiteral("%1 files, %2 %3, %4 failed")
+        .arg(locale.toString(static_cast<qlonglong>(counts.Files)),
+             locale.toString(static_cast<qlonglong>(counts.Renamed)),
+             testRun ? QStringLiteral("to rename") : QStringLiteral("renamed"),
+             locale.toString(static_cast<qlonglong>(counts.Failed)));
+}
+
+} // namespace
+
+std::optional<QString> TtMainForm::StartProblem() const
+{
+    const QString directory = edDirectory->text();
+    if (!DirectoryExists(directory.toStdString()))
+        return kUnableToLocateDirectory.arg(directory);
+    // A moving method with an empty or relative target would move files
+    // below "/" or below wherever the program was started.
+    if (cbRenameMethod->currentIndex() >= kFirstMovingMethod) {
+        const QString moveTo = Edit3->text();
+        if (moveTo.isEmpty())
+            return kMoveToEmpty;
+        if (QDir::isRelativePath(moveTo))
+            return kMoveToRelative.arg(moveTo);
+    }
+    return std::nullopt;
+}
+
+bool TtMainForm::ConfirmRealRun()
+{
+    if (!CheckBox1->isChecked() || !confirmRealRuns_ || realRunConfirmed_)
+        return true;
+    const bool moves = cbRenameMethod->currentIndex() >= kFirstMovingMethod;
+    QString message = QStringLiteral("Rename the MP3 files in %1%2?\n\nMethod: %3\n\n")
+                          .arg(edDirectory->text(),
+                               CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
+                               cbRenameMethod->currentText());
+    message += QStringLiteral("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
+                              "already begins with \"OLD:\"), then the file is ");
+    message += moves ? QStringLiteral("moved into directories below %1.").arg(Edit3->text())
+                     : QStringLiteral("renamed where it lies.");
+    const auto answer = desktop_.Confirm(this, message);
+    if (!answer.GoOn)
+        return false;
+    realRunConfirmed_ = true;
+    if (answer.DoNotAskAgain)
+        confirmRealRuns_ = false;
+    return true;
+}
+
+void TtMainForm::Button1Click()
+{
+    if (running_ || !Button1->isEnabled())
+        return;
+    ExpandHomeIn(edDirectory);
+    ExpandHomeIn(Edit3);
+    if (const auto problem = StartProblem()) {
+        desktop_.ShowError(this, *problem);
+        return;
+    }
+    if (!ConfirmRealRun())
+        return;
+
+    running_ = true;
+    SetInputsEnabled(false);
+    RenameGrid->setSortingEnabled(false);
+    RenameGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    lblRunCounts->setText(CountsText({}, !CheckBox1->isChecked()));
+    lblRunCounts->show();
+    pbBusy->show();
+    try {
+        run_.Button1Click();
+    } catch (const std::exception& error) {
+        // A failure that no directory entry caught ends the run; tell the user.
+        ShowError(error.what());
+    }
+    running_ = false;
+    ShowPendingChanges();
+    RenameGrid->setUpdatesEnabled(true);
+    lastTableRepaint_.invalidate();
+    lblRunCounts->hide();
+    pbBusy->hide();
+    SetInputsEnabled(true);
+    // Sorting by a header click, once the rows are all there.
+    RenameGrid->setSortingEnabled(true);
+    Button1->setFocus();
+    if (closeAfterRun_)
+        close();
+}
+
+void TtMainForm::StopRequested()
+{
+    if (running_)
+        CheckBox3->setChecked(true);
+}
+
+void TtMainForm::SetInputsEnabled(bool enabled)
+{
+    for (QWidget* control : InputControls())
+        control->setEnabled(enabled);
+    if (enabled)
+        cbRenameMethodChange();
+}
+
+TRunInputs TtMainForm::RunInputs()
+{
+    TRunInputs inputs;
+    inputs.Directory = edDirectory->text().toStdString();
+    inputs.Filter = edFilter->text().toStdString();
+    inputs.RenameMethodIndex = cbRenameMethod->currentIndex();
+    inputs.MoveTo = Edit3->text().toStdString();
+    inputs.ReallyConvertNames = CheckBox1->isChecked();
+    inputs.ProcessSubDirectories = CheckBox2->isChecked();
+    inputs.KeepAllLetters = cbKeepAllLetters->isChecked();
+    return inputs;
+}
+
+bool TtMainForm::StopProcessing()
+{
+    return CheckBox3->isChecked();
+}
+
+void TtMainForm::SetStartEnabled(bool enabled)
+{
+    Button1->setEnabled(enabled);
+}
+
+void TtMainForm::SetStopEnabled(bool enabled)
+{
+    CheckBox3->setEnabled(enabled);
+}
+
+void TtMainForm::SetStopTicked(bool ticked)
+{
+    CheckBox3->setChecked(ticked);
+}
+
+void TtMainForm::SetColCount(int count)
+{
+    RenameGrid->Model().SetColCount(count);
+}
+
+void TtMainForm::SetRowCount(int count)
+{
+    RenameGrid->Model().SetRowCount(count);
+}
+
+void TtMainForm::SetFixedRows(int count)
+{
+    RenameGrid->SetFixedRows(count);
+}
+
+void TtMainForm::SetCell(int column, int row, const std::string& text)
+{
+    RenameGrid->Model().SetCell(column, row, text);
+}
+
+int TtMainForm::VisibleRowCount()
+{
+    return RenameGrid->VisibleRowCount();
+}
+
+void TtMainForm::RowWritten(int row, RowKind kind)
+{
+    if (kind != RowKind::Built)
+        RenameGrid->Model().SetRowKind(row, kind);
+}
+
+void TtMainForm::SetTopRow(int row)
+{
+    // During a run the table scrolls only when it is let paint: a scroll
+    // after rows were added makes the view work out every row's position
+    // again, so a scroll per row would cost time growing with the rows.
+    if (running_) {
+        pendingTopRow_ = row;
+        return;
+    }
+    RenameGrid->SetTopRow(row);
+}
+
+void TtMainForm::ShowPendingChanges()
+{
+    if (pendingStatus_) {
+        statusPanel_->setText(*pendingStatus_);
+        pendingStatus_.reset();
+    }
+    if (pendingTopRow_ >= 0) {
+        RenameGrid->SetTopRow(pendingTopRow_);
+        pendingTopRow_ = -1;
+    }
+    if (running_)
+        lblRunCounts->setText(CountsText(run_.Counts, !CheckBox1->isChecked()));
+}
+
+void TtMainForm::SetStatusText(const std::string& text)
+{
+    // During a run a new text reaches the screen when the table is let
+    // paint: each one makes the status bar lay itself out and paint again,
+    // which for a tree of small directories costs more than their files.
+    if (running_) {
+        pendingStatus_ = DisplayText(text);
+        return;
+    }
+    statusPanel_->setText(DisplayText(text));
+}
+
+QString TtMainForm::StatusText() const
+{
+    return pendingStatus_ ? *pendingStatus_ : statusPanel_->text();
+}
+
+void TtMainForm::ShowError(const std::string& message)
+{
+    desktop_.ShowError(this, DisplayText(message));
+}
+
+void TtMainForm::ProcessMessages()
+{
+    // Painting the table each time the run lets events be handled would cost
+    // more than the run itself: during a run it is painted at most every
+    // kTableRepaintMs, while all other events are handled each time.
+    if (running_) {
+        const bool repaint = !lastTableRepaint_.isValid() || lastTableRepaint_.hasExpired(kTableRepaintMs);
+        RenameGrid->setUpdatesEnabled(repaint);
+        if (repaint) {
+            lastTableRepaint_.start();
+            ShowPendingChanges();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace sonvira

@@ -1,0 +1,262 @@
+#include "ui/ResultsModel.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QStringDecoder>
+#include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+
+namespace sonvira {
+
+namespace {
+
+const std::string kEmptyCell;
+
+// The column whose cell carries a marked row's icon: "New Loc", which reads
+// "Error" or "Error Moving" there.
+constexpr int kIconColumn = 2;
+// Tints laid over the base colour, so that the theme's text colour reads on
+// them in light and dark themes alike.
+constexpr int kTintAlpha = 64;
+
+QVariant RowTint(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Failure:
+        return QColor(220, 40, 40, kTintAlpha);
+    case RowKind::MoveFailed:
+        return QColor(235, 150, 20, kTintAlpha);
+    default:
+        return {};
+    }
+}
+
+QVariant RowIcon(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Failure:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    case RowKind::MoveFailed:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString DisplayText(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+TResultsModel::TResultsModel(int colCount, int rowCount, QObject* parent)
+    : QAbstractTableModel(parent), colCount_(std::max(colCount, 0)), rowCount_(std::max(rowCount, 0))
+{
+}
+
+int TResultsModel::StoredRows() const
+{
+    return colCount_ == 0 ? 0 : static_cast<int>(cells_.size()) / colCount_;
+}
+
+void TResultsModel::KeepRows(int rows)
+{
+    if (rows < StoredRows())
+        cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(colCount_));
+    if (static_cast<size_t>(rows) < kinds_.size())
+        kinds_.resize(static_cast<size_t>(rows));
+}
+
+void TResultsModel::SetColCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == colCount_)
+        return;
+    const bool growing = count > colCount_;
+    const int rows = StoredRows();
+    const int kept = std::min(count, colCount_);
+    std::vector<std::string> cells(static_cast<size_t>(rows) * static_cast<size_t>(count));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < kept; ++column)
+            cells[static_cast<size_t>(row * count + column)] =
+                std::move(cells_[static_cast<size_t>(row * colCount_ + column)]);
+    if (growing)
+        beginInsertColumns(QModelIndex(), colCount_, count - 1);
+    else
+        beginRemoveColumns(QModelIndex(), count, colCount_ - 1);
+    colCount_ = count;
+    cells_ = std::move(cells);
+    if (growing)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+}
+
+void TResultsModel::SetRowCount(int count)
+{
+    count = std::max(count, 0);
+    const int oldRows = rowCount();
+    const int newRows = std::max(count - fixedRows_, 0);
+    const bool headerDropped = fixedRows_ > 0 && count == 0 && StoredRows() > 0 && colCount_ > 0;
+    // Growing by one row inserts one row; the view is never reset, so column
+    // widths and the scroll position hold.
+    if (newRows > oldRows)
+        beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+    else if (newRows < oldRows)
+        beginRemoveRows(QModelIndex(), newRows, oldRows - 1);
+    rowCount_ = count;
+    KeepRows(count);
+    if (newRows > oldRows)
+        endInsertRows();
+    else if (newRows < oldRows)
+        endRemoveRows();
+    if (headerDropped)
+        emit headerDataChanged(Qt::Horizontal, 0, colCount_ - 1);
+}
+
+void TResultsModel::SetFixedRows(int count)
+{
+    count = std::clamp(count, 0, 1);
+    if (count == fixedRows_)
+        return;
+    beginResetModel();
+    fixedRows_ = count;
+    endResetModel();
+}
+
+void TResultsModel::SetCell(int column, int row, const std::string& text)
+{
+    if (column < 0 || column >= colCount_ || row < 0)
+        return;
+    if (row >= StoredRows())
+        cells_.resize(static_cast<size_t>(row + 1) * static_cast<size_t>(colCount_));
+    cells_[static_cast<size_t>(row) * static_cast<size_t>(colCount_) + static_cast<size_t>(column)] = text;
+    if (row < fixedRows_) {
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    } else if (row < rowCount_) {
+        const auto changed = index(row - fixedRows_, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+const std::string& TResultsModel::Cell(int column, int row) const
+{
+    if (column < 0 || column >= colCount_ || row < 0 || row >= StoredRows())
+        return kEmptyCell;
+    return cells_[static_cast<size_t>(row) * static_cast<size_t>(colCount_) + static_cast<size_t>(column)];
+}
+
+void TResultsModel::SetRowKind(int row, RowKind kind)
+{
+    if (row < 0)
+        return;
+    if (static_cast<size_t>(row) >= kinds_.size())
+        kinds_.resize(static_cast<size_t>(row) + 1, static_cast<uint8_t>(RowKind::Built));
+    kinds_[static_cast<size_t>(row)] = static_cast<uint8_t>(kind);
+    if (row >= fixedRows_ && row < rowCount_ && colCount_ > 0)
+        emit dataChanged(index(row - fixedRows_, 0), index(row - fixedRows_, colCount_ - 1));
+}
+
+RowKind TResultsModel::Kind(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= kinds_.size())
+        return RowKind::Built;
+    return static_cast<RowKind>(kinds_[static_cast<size_t>(row)]);
+}
+
+int TResultsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(rowCount_ - fixedRows_, 0);
+}
+
+int TResultsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : colCount_;
+}
+
+QVariant TResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + fixedRows_;
+    switch (role) {
+    case Qt::DisplayRole:
+        return DisplayText(Cell(index.column(), row));
+    case Qt::ToolTipRole: {
+        // The whole text, also where the column cuts it off.
+        const auto& text = Cell(index.column(), row);
+        return text.empty() ? QVariant() : QVariant(DisplayText(text));
+    }
+    case Qt::BackgroundRole:
+        return RowTint(Kind(row));
+    case Qt::DecorationRole:
+        return index.column() == kIconColumn ? RowIcon(Kind(row)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || fixedRows_ == 0)
+        return {};
+    return DisplayText(Cell(section, 0));
+}
+
+Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TResultsModel::sort(int column, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    if (column < 0 || column >= colCount_ || rows < 2)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Every row gets its cells and kind stored, so that rows move whole.
+    cells_.resize(static_cast<size_t>(rowCount_) * static_cast<size_t>(colCount_));
+    kinds_.resize(static_cast<size_t>(rowCount_), static_cast<uint8_t>(RowKind::Built));
+    std::vector<int> sorted(static_cast<size_t>(rows)); // model rows in their new order
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        const auto& left = Cell(column, a + fixedRows_);
+        const auto& right = Cell(column, b + fixedRows_);
+        return order == Qt::AscendingOrder ? left < right : right < left;
+    });
+
+    std::vector<std::string> cells(cells_.size());
+    std::vector<uint8_t> kinds(kinds_);
+    std::vector<int> newRowOf(static_cast<size_t>(rows));
+    const auto width = static_cast<size_t>(colCount_);
+    for (size_t row = 0; row < static_cast<size_t>(fixedRows_) * width; ++row)
+        cells[row] = std::move(cells_[row]);
+    for (int to = 0; to < rows; ++to) {
+        const int from = sorted[static_cast<size_t>(to)];
+        newRowOf[static_cast<size_t>(from)] = to;
+        const auto fromRow = static_cast<size_t>(from + fixedRows_);
+        const auto toRow = static_cast<size_t>(to + fixedRows_);
+        for (size_t c = 0; c < width; ++c)
+            cells[toRow * width + c] = std::move(cells_[fromRow * width + c]);
+        kinds[toRow] = kinds_[fromRow];
+    }
+    cells_ = std::move(cells);
+    kinds_ = std::move(kinds);
+
+    QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const auto& old : from)
+        to.push_back(index(newRowOf[static_cast<size_t>(old.row())], old.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace sonvira

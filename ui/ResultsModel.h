@@ -1,0 +1,62 @@
+#pragma once
+
+#include "renamer/RenameRun.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sonvira {
+
+// The cells of the results table, addressed as in a string grid by column
+// and grid row. Grid row 0 is the fixed header row, shown in the view's
+// header; grid row r >= 1 is model row r - 1. Cells may be written beyond
+// the row count and show once the count grows past them; lowering the count
+// drops the rows beyond it. Each row also has the kind the run gave it, which
+// marks failure and move-failed rows by colour and icon.
+class TResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TResultsModel(int colCount, int rowCount, QObject* parent = nullptr);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; } // grid rows, the header row included
+    int FixedRows() const { return fixedRows_; }
+    void SetColCount(int count);
+    void SetRowCount(int count);
+    // The view shows one header row at most, so the count is taken as 0 or 1.
+    void SetFixedRows(int count);
+    void SetCell(int column, int row, const std::string& text);
+    // "" for a cell never written.
+    const std::string& Cell(int column, int row) const;
+    void SetRowKind(int row, RowKind kind);
+    RowKind Kind(int row) const; // Built for a row never marked
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Orders the rows below the header by one column's bytes (UTF-8 sorts by
+    // character); rows of equal text keep their order. A column outside the
+    // table leaves the order as it is.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    int StoredRows() const;
+    void KeepRows(int rows);
+
+    int colCount_;
+    int rowCount_;
+    int fixedRows_ = 1;
+    std::vector<std::string> cells_; // row by row, colCount_ cells each
+    std::vector<uint8_t> kinds_;     // by grid row; empty rows beyond are Built
+};
+
+// Cell text for display: UTF-8 when the bytes are valid UTF-8, else one
+// character per byte (tags mostly hold Latin-1).
+QString DisplayText(const std::string& bytes);
+
+} // namespace sonvira
