@@ -66,13 +66,15 @@ for program in sonvira sonvira-cli; do
 done
 
 # The installed window's "View Help" (Alt+H) asks the desktop to open the page
-# in share/sonvira: a recording xdg-open stands in for the desktop's.
+# in share/sonvira: a recording xdg-open stands in for the desktop's, and
+# xdg-mime names a browser for HTML (without one the page opens in the window).
 mkdir "$work/bin" "$work/config"
 cat > "$work/bin/xdg-open" <<END
 #!/bin/sh
 printf '%s\n' "\$*" >> "$work/opened"
 END
-chmod +x "$work/bin/xdg-open"
+printf '#!/bin/sh\necho browser.desktop\n' > "$work/bin/xdg-mime"
+chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
 cat > "$work/press-help.sh" <<END
 "$prefix/bin/sonvira" &
 window=\$(timeout 60 xdotool search --sync --onlyvisible --name Sonvira | head -1)
