@@ -16,7 +16,7 @@ namespace {
 const std::string kEmptyCell;
 
 // The column whose cell carries a marked row's icon: "New Loc", which reads
-// "Error" or "Error Moving" there.
+// "Error", "Error Moving" or "Skipped" there.
 constexpr int kIconColumn = 2;
 // Tints laid over the base colour, so that the theme's text colour reads on
 // them in light and dark themes alike.
@@ -29,6 +29,8 @@ QVariant RowTint(RowKind kind)
         return QColor(220, 40, 40, kTintAlpha);
     case RowKind::MoveFailed:
         return QColor(235, 150, 20, kTintAlpha);
+    case RowKind::Skipped:
+        return QColor(128, 128, 128, kTintAlpha);
     default:
         return {};
     }
@@ -41,6 +43,8 @@ QVariant RowIcon(RowKind kind)
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
     case RowKind::MoveFailed:
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case RowKind::Skipped:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
     default:
         return {};
     }

@@ -15,7 +15,7 @@ namespace sonvira {
 // header; grid row r >= 1 is model row r - 1. Cells may be written beyond
 // the row count and show once the count grows past them; lowering the count
 // drops the rows beyond it. Each row also has the kind the run gave it, which
-// marks failure and move-failed rows by colour and icon.
+// marks failure, move-failed and skipped rows by colour and icon.
 class TResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,0 +1,346 @@
+// The window as a desktop user works it: layout, keys, progress, results,
+// messages, remembered state, dropped folders and the real mode.
+#include "tests/support/Mp3Bytes.h"
+#include "tests/ui/FormFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <filesystem>
+#include <set>
+
+namespace sonvira::test {
+namespace {
+
+class WindowUseTest : public FormTest {
+protected:
+    std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
+    {
+        auto form = MakeForm();
+        form->edDirectory->setText(QString::fromStdString(dir));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return form;
+    }
+
+    // Three songs and one that names no file.
+    std::string WriteMusic()
+    {
+        const auto music = work_ / "music";
+        WriteFileWithParents(music + "/b.mp3", TaggedMp3("Band", "Rec", "2", "Two"));
+        WriteFileWithParents(music + "/a.mp3", TaggedMp3("Band", "Rec", "1", "One"));
+        WriteFileWithParents(music + "/c.mp3", TaggedMp3("", "", "", ""));
+        return music;
+    }
+};
+
+TEST_F(WindowUseTest, NothingIsCutOffWithALargerFontAndTheTableShowsFifteenRows)
+{
+    const QFont desktop = QApplication::font();
+    for (const int points : {desktop.pointSize(), desktop.pointSize() * 2}) {
+        SCOPED_TRACE(points);
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        auto form = MakeForm();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const int rowRoom = form->RenameGrid->VisibleRowCount();
+        EXPECT_TRUE(rowRoom >= 15 || form->height() >= screen.height() || form->size() == form->minimumSize())
+            << rowRoom << " rows";
+        form->resize(form->minimumSize());
+        QTest::qWait(20);
+        for (auto* widget : form->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !(widget->inherits("QAbstractButton") || widget->inherits("QLabel")))
+                continue;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width());
+            EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+        }
+        EXPECT_GE(form->RenameGrid->rowHeight(0), form->RenameGrid->fontMetrics().height());
+    }
+    QApplication::setFont(desktop);
+}
+
+TEST_F(WindowUseTest, KeysStartStopAndHelpAndTabFollowsTheWindow)
+{
+    const auto music = WriteMusic();
+    auto form = ShowForm(music);
+
+    // Every button and check box has its own Alt key.
+    std::set<QKeySequence> keys;
+    for (auto* button : form->findChildren<QAbstractButton*>()) {
+        if (button->objectName().isEmpty() || button->objectName().startsWith("qt_"))
+            continue;
+        const auto key = button->text().contains('&') ? QKeySequence::mnemonic(button->text()) : button->shortcut();
+        EXPECT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(keys.insert(key).second) << button->objectName().toStdString() << " shares its key";
+    }
+
+    QTest::keyClick(form->edDirectory, Qt::Key_Return);
+    EXPECT_EQ(GridRows(*form).size(), 3U) << "Enter in a field starts the run";
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1) << "focus returns to the start button";
+    form->SetRowCount(2);
+    QTest::keyClick(form->Button1, Qt::Key_Return);
+    EXPECT_EQ(GridRows(*form).size(), 3U) << "Enter on the button starts the run";
+
+    // Tab leaves the table for the start button.
+    form->RenameGrid->setFocus();
+    QTest::keyClick(form->RenameGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    form->edDirectory->setFocus();
+    QTest::keyClick(form->edDirectory, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->SpeedButton1);
+
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_EQ(opened_.size(), 1U);
+    EXPECT_TRUE(opened_[0].toLocalFile().endsWith("Sonvira.html"));
+
+    // Escape during a run stops it as "Stop Processing" does.
+    for (int i = 1; i <= 25; ++i)
+        WriteFileWithParents(music + "/many/" + std::to_string(100 + i) + ".mp3", TaggedMp3("B", "", "", "S"));
+    form->edDirectory->setText(QString::fromStdString(music + "/many"));
+    bool busyShown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        busyShown = form->pbBusy->isVisible() && form->lblRunCounts->isVisible();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(busyShown);
+    EXPECT_FALSE(form->pbBusy->isVisible());
+    EXPECT_LT(GridRows(*form).size(), 25U);
+    EXPECT_TRUE(form->StatusText().startsWith("Done Processing (stopped): ")) << form->StatusText().toStdString();
+}
+
+TEST_F(WindowUseTest, RunningCountsShowWhileTheTablePaints)
+{
+    const auto music = work_ / "music";
+    for (int i = 1; i <= 25; ++i)
+        WriteFileWithParents(music + "/" + std::to_string(100 + i) + ".mp3", TaggedMp3("B", "", "", "S"));
+    auto form = ShowForm(music);
+    QString counts;
+    QTimer::singleShot(0, form.get(), [&] { counts = form->lblRunCounts->text(); });
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(counts, "8 files, 8 to rename, 0 failed") << "at the first chance to paint";
+    EXPECT_EQ(form->StatusText(), "Done Processing: 25 files, 25 to rename, 0 with notes, 0 failed");
+}
+
+TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
+{
+    const auto music = WriteMusic();
+    std::filesystem::create_symlink("a.mp3", music + "/link.mp3");
+    WriteFileWithParents(music + "/Band - Rec - T002 - Two.mp3", Text("taken"));
+    auto form = ShowForm(music);
+    form->edFilter->setText("?.mp3");
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const auto& model = form->RenameGrid->Model();
+    const auto rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 4U) << "a, b with its move-failed row, c";
+    ASSERT_EQ(rows[2][2], "Error Moving");
+
+    const auto cell = [&](int row, int column, int role) { return model.data(model.index(row, column), role); };
+    EXPECT_FALSE(cell(0, 0, Qt::BackgroundRole).isValid()) << "a built row is not marked";
+    EXPECT_TRUE(cell(2, 0, Qt::BackgroundRole).isValid());
+    EXPECT_NE(cell(2, 0, Qt::BackgroundRole), cell(0, 0, Qt::BackgroundRole));
+    EXPECT_FALSE(cell(2, 2, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(cell(2, 3, Qt::ToolTipRole).toString().toStdString(), rows[2][3]);
+    EXPECT_EQ(cell(0, 0, Qt::ToolTipRole).toString().toStdString(), music + "/");
+
+    // Ctrl+A and Ctrl+C: the rows as tab-separated text under the header row.
+    form->RenameGrid->setFocus();
+    QTest::keyClick(form->RenameGrid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->RenameGrid, Qt::Key_C, Qt::ControlModifier);
+    std::string expected = "Orig Loc\tOrig Name\tNew Loc\tNew Name\n";
+    for (const auto& row : rows)
+        expected += row[0] + "\t" + row[1] + "\t" + row[2] + "\t" + row[3] + "\n";
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
+
+    // A click on "Orig Name" sorts by it once the run has ended.
+    auto* header = form->RenameGrid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    const auto sorted = GridRows(*form);
+    EXPECT_EQ(sorted[0][1], "c.mp3");
+    EXPECT_EQ(sorted[3][1], "a.mp3");
+    EXPECT_EQ(model.Kind(3), RowKind::MoveFailed) << "a row moves with its mark";
+    EXPECT_EQ(sorted[2][2], "Error Moving");
+}
+
+TEST_F(WindowUseTest, HelpFallsBackToTheWindowAndFailuresAreShown)
+{
+    auto form = ShowForm(work_.Path());
+    browserRegistered_ = false;
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    EXPECT_TRUE(opened_.empty()) << "no browser: the page opens in the window";
+    auto* viewer = form->findChild<QDialog*>("HelpViewer");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    const auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("Sonvira.html"));
+    EXPECT_FALSE(browser->toPlainText().isEmpty());
+    viewer->hide();
+
+    // A browser is registered but the page cannot be handed to it.
+    browserRegistered_ = true;
+    openUrlWorks_ = false;
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    EXPECT_TRUE(viewer->isVisible());
+
+    browserRegistered_ = false;
+    QTest::mouseClick(form->btnUpgrade, Qt::LeftButton);
+    ASSERT_EQ(errors_.size(), 1U);
+    EXPECT_TRUE(errors_[0].startsWith("The version page could not be opened"));
+    EXPECT_TRUE(errors_[0].contains("https://")) << errors_[0].toStdString();
+
+    QTest::mouseClick(form->btnAbout, Qt::LeftButton);
+    ASSERT_EQ(informations_.size(), 1U);
+    EXPECT_TRUE(informations_[0].second.contains(SONVIRA_VERSION));
+    EXPECT_TRUE(informations_[0].second.contains(QString::fromStdString(SettingsPath())));
+}
+
+TEST_F(WindowUseTest, TheWindowComesBackAsItWasLeft)
+{
+    auto form = ShowForm(work_.Path());
+    form->resize(700, 560);
+    form->move(40, 30);
+    QTest::qWait(20);
+    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(form->cbKeepAllLetters, Qt::LeftButton);
+    form->RenameGrid->horizontalHeader()->resizeSection(1, 250);
+    const auto widths = [](const TtMainForm& f) {
+        std::vector<int> w;
+        for (int c = 0; c < 4; ++c)
+            w.push_back(f.RenameGrid->columnWidth(c));
+        return w;
+    };
+    const auto columns = widths(*form);
+    const QRect geometry = form->geometry();
+    form->close();
+    const auto saved = ReadSettings();
+    EXPECT_EQ(saved.value("ProcessSubDirectories").toInt(-1), 0);
+    EXPECT_EQ(saved.value("KeepAllLetters").toInt(-1), 1);
+    EXPECT_EQ(saved.value("ConfirmRealRun").toInt(-1), 1);
+    EXPECT_FALSE(saved.value("WindowGeometry").toString().isEmpty());
+    EXPECT_EQ(saved.value("ColumnWidths").toString().count(','), 3);
+
+    form = ShowForm(work_.Path());
+    EXPECT_EQ(form->geometry(), geometry);
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->cbKeepAllLetters->isChecked());
+    EXPECT_EQ(widths(*form), columns);
+    EXPECT_TRUE(form->RunInputs().KeepAllLetters);
+    form->close();
+
+    // Mistyped later values are ignored without a word; so is a window that
+    // fits no screen today.
+    auto values = ReadSettings();
+    form->resize(QGuiApplication::primaryScreen()->geometry().size() * 3);
+    values["WindowGeometry"] = QString::fromLatin1(form->saveGeometry().toBase64());
+    values["ProcessSubDirectories"] = "no";
+    values["KeepAllLetters"] = 7;
+    values["ColumnWidths"] = "100,x,3,4";
+    values["ConfirmRealRun"] = "1";
+    WriteSettings(values);
+    form = ShowForm(work_.Path());
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->cbKeepAllLetters->isChecked());
+    EXPECT_LE(form->width(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(form->RenameGrid->columnWidth(0), form->RenameGrid->columnWidth(1)) << "shared out";
+}
+
+TEST_F(WindowUseTest, HomeDroppedFoldersAndPastedUrlsSetTheDirectory)
+{
+    std::filesystem::create_directories(home_ / "Music/Live");
+    auto form = ShowForm(work_.Path());
+    form->edDirectory->setFocus();
+    form->edDirectory->clear();
+    QTest::keyClicks(form->edDirectory, "~/Music/Live");
+    QTest::keyClick(form->edDirectory, Qt::Key_Tab);
+    EXPECT_EQ(form->edDirectory->text().toStdString(), home_ / "Music/Live");
+
+    const auto album = work_ / "album";
+    WriteFileWithParents(album + "/song.mp3", Text("x"));
+    const auto tickReal = [&] {
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        ASSERT_TRUE(form->CheckBox1->isChecked());
+    };
+    tickReal();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(album + "/song.mp3"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &drop);
+    EXPECT_EQ(form->edDirectory->text().toStdString(), album + "/") << "a dropped file stands for its folder";
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->Button1->text(), "&Begin Test");
+
+    tickReal();
+    form->edDirectory->selectAll();
+    form->edDirectory->setFocus();
+    QApplication::clipboard()->setText(
+        QString::fromLatin1(QUrl::fromLocalFile(QString::fromStdString(home_ / "Music/Live")).toEncoded()));
+    QTest::keyClick(form->edDirectory, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->edDirectory->text().toStdString(), home_ / "Music/Live/");
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+}
+
+TEST_F(WindowUseTest, TheFirstRealRunAsksAndDoNotAskAgainIsKept)
+{
+    const auto music = WriteMusic();
+    auto form = ShowForm(music);
+    EXPECT_FALSE(form->Button1->property("destructive").toBool());
+    const auto testLook = form->Button1->palette().color(QPalette::Button);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(form->Button1->text(), "&Begin Rename");
+    EXPECT_TRUE(form->Button1->property("destructive").toBool());
+    EXPECT_NE(form->Button1->palette().color(QPalette::Button), testLook);
+
+    answers_ = {{false, false}};
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(questions_.size(), 1U);
+    EXPECT_TRUE(questions_[0].contains(QString::fromStdString(music)));
+    EXPECT_TRUE(questions_[0].contains(form->cbRenameMethod->currentText()));
+    EXPECT_TRUE(questions_[0].contains("OLD:"));
+    EXPECT_TRUE(std::filesystem::exists(music + "/a.mp3")) << "cancelled: nothing renamed";
+
+    answers_ = {{true, true}};
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(questions_.size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(music + "/a.mp3"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(questions_.size(), 2U) << "asked once per window";
+    form->close();
+    EXPECT_EQ(ReadSettings().value("ConfirmRealRun").toInt(-1), 0);
+
+    form = ShowForm(music);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(questions_.size(), 2U) << "not asked again";
+}
+
+} // namespace
+} // namespace sonvira::test
