@@ -38,6 +38,8 @@ constexpr int kGridRowsAtStart = 5;
 constexpr int kRowsAtStart = 15;
 constexpr int kLeastRows = 4;
 constexpr int kWidthAtStart = 900;
+// Room left on the screen for the window manager's frame and title bar.
+constexpr QSize kFrameRoom{16, 48};
 constexpr int kStatusPanelWidth = 250;
 constexpr int kBusyIndicatorWidth = 100;
 // The directory fields are at least this many average characters wide.
@@ -281,7 +283,7 @@ void TtMainForm::PlaceAtStart()
     QSize size(std::max(kWidthAtStart, least.width()), least.height() + extraRows * RenameGrid->RowHeight());
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size()).expandedTo(least);
+        size = size.boundedTo(available.size() - kFrameRoom).expandedTo(least);
         resize(size);
         move(available.center() - rect().center());
         return;
