@@ -1,5 +1,6 @@
 #include "audio/AudioInfo.h"
 
+#include "audio/FetchedFile.h"
 #include "audio/ReadAheadStream.h"
 #include "audio/StreamAnalysis.h"
 #include "tags/TextEncoding.h"
@@ -215,23 +216,42 @@ void TAudioInfo::LoadFromFile(const std::string& path)
     if (IsBlankPath(path))
         return;
     TFileStream file(path, TFileStream::Mode::Read);
-    // Only the first 2^31 - 1 bytes fit the 32-bit region, and FileSize says
-    // so for a larger file; its trailer is still read from its real end.
-    const auto region = static_cast<int32_t>(std::min<int64_t>(file.Size(), kMaxRegion));
-    LoadRegion(file, region, true);
-    FileSize = region;
-    // The status taken when the file was opened gives the date and the attributes.
-    FileDate = DosDateTime(file.Status().st_mtime);
-    FileAttributes = Attributes(file.Status(), path);
-    Identity = TFileIdentity::Of(file.Status());
+    TReadAheadStream in(file);
+    LoadFile(in, file.Status(), path);
 }
 
-void TAudioInfo::LoadFromStream(TStream& stream, int32_t count) { LoadRegion(stream, count, false); }
-
-void TAudioInfo::LoadRegion(TStream& stream, int32_t count, bool trailerAtStreamEnd)
+void TAudioInfo::LoadFromFetched(TFetchedFile& file)
 {
     Reset();
+    if (file.OpenFailure)
+        std::rethrow_exception(file.OpenFailure);
+    TFetchedStream in(file);
+    LoadFile(in, file.File->Status(), file.Path);
+}
+
+void TAudioInfo::LoadFile(TStream& in, const struct stat& status, const std::string& path)
+{
+    // Only the first 2^31 - 1 bytes fit the 32-bit region, and FileSize says
+    // so for a larger file; its trailer is still read from its real end.
+    const auto region = static_cast<int32_t>(std::min<int64_t>(in.Size(), kMaxRegion));
+    LoadRegion(in, region, true);
+    FileSize = region;
+    // The status taken when the file was opened gives the date and the attributes.
+    FileDate = DosDateTime(status.st_mtime);
+    FileAttributes = Attributes(status, path);
+    Identity = TFileIdentity::Of(status);
+}
+
+void TAudioInfo::LoadFromStream(TStream& stream, int32_t count)
+{
     TReadAheadStream in(stream);
+    LoadRegion(in, count, false);
+    stream.Seek(in.Position());
+}
+
+void TAudioInfo::LoadRegion(TStream& in, int32_t count, bool trailerAtStreamEnd)
+{
+    Reset();
     TRegion region;
     region.Start = in.Position();
     region.Count = static_cast<int32_t>(std::min<int64_t>(count, in.Size() - region.Start));
@@ -259,7 +279,6 @@ void TAudioInfo::LoadRegion(TStream& stream, int32_t count, bool trailerAtStream
         CompleteStreamFacts(*this, region, V1Tag.Exists && trailerEnd == regionEnd ? kTrailerSize : 0);
     }
     CarryTrailerFacts(MergedTag, V1Tag);
-    stream.Seek(in.Position());
 }
 
 TID3v1Tag& TAudioInfo::GetTag()

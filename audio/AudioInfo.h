@@ -11,6 +11,8 @@
 
 namespace sonvira {
 
+struct TFetchedFile;
+
 // The analysis of one MP3 file: its ID3v2 tag and ID3v1 trailer, the first
 // audio frame, the Xing header and the stream facts, and the merged tag that
 // renaming uses.
@@ -36,7 +38,7 @@ public:
     int32_t FileDate = 0;       // MS-DOS packed local date and time
     int32_t FileAttributes = 0; // 1 read-only, 2 hidden, 16 directory, 32 archive
     TID3v1Tag MergedTag;
-    // The file that LoadFromFile analysed, as it was then; renaming confirms
+    // The file analysed from a whole file, as it was when opened; renaming confirms
     // it before it writes.
     TFileIdentity Identity;
 
@@ -44,6 +46,9 @@ public:
     // Raises EFOpenError when the file cannot be opened, EReadError when its
     // ID3v2 tag runs past the end of the file.
     void LoadFromFile(const std::string& path);
+    // The same for a file whose bytes were fetched ahead (the analysis reads
+    // what was not from the file); raises what opening it raised.
+    void LoadFromFetched(TFetchedFile& file);
     // Analyses count bytes of the stream from its position (the region).
     void LoadFromStream(TStream& stream, int32_t count);
     // The tag names are built from: V1Tag, or MergedTag filled from the ID3v2
@@ -51,10 +56,13 @@ public:
     TID3v1Tag& GetTag();
 
 private:
-    // LoadFromStream's analysis; with trailerAtStreamEnd the ID3v1 trailer is
-    // read from the stream's last 128 bytes even when the region ends before
-    // them (a file too large for the 32-bit region).
-    void LoadRegion(TStream& stream, int32_t count, bool trailerAtStreamEnd);
+    // The analysis of a whole file that in reads, opened with status.
+    void LoadFile(TStream& in, const struct stat& status, const std::string& path);
+    // The analysis of count bytes of in from its position; with
+    // trailerAtStreamEnd the ID3v1 trailer is read from the stream's last 128
+    // bytes even when the region ends before them (a file too large for the
+    // 32-bit region).
+    void LoadRegion(TStream& in, int32_t count, bool trailerAtStreamEnd);
 };
 
 } // namespace sonvira

@@ -11,5 +11,9 @@ inline constexpr char kPathDelimiter = '/';
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 // Everything up to and including the last path delimiter; "" when there is none.
 std::string ExtractFilePath(std::string_view path);
+// Whether a comes before b in a walk that takes each directory's entries in
+// the byte order of their names and walks a sub-directory where its name
+// falls: the paths compared level by level, each level's name by its bytes.
+bool WalkOrderLess(std::string_view a, std::string_view b);
 
 } // namespace sonvira

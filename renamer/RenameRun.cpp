@@ -1,10 +1,12 @@
 #include "renamer/RenameRun.h"
 
+#include "audio/ReadAhead.h"
 #include "platform/Directory.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
+#include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
 
 #include <algorithm>
@@ -28,7 +30,6 @@ constexpr int kNewNameColumn = 3;
 // Pending events are handled when a directory's entry counter passes this.
 constexpr int kEntriesBetweenEvents = 10;
 
-constexpr std::string_view kMp3Extension = ".MP3";
 constexpr std::string_view kNewExtension = ".mp3";
 constexpr std::string_view kOldNameStamp = "OLD:";
 constexpr char kDirPartDelimiter = '\\';
@@ -43,17 +44,6 @@ constexpr const char* kSymbolicLink = "Symbolic link";
 constexpr const char* kNotARegularFile = "Not a regular file";
 constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
-
-// The extension from the last full stop on, ASCII letters upper-cased, is ".MP3".
-bool HasMp3Extension(const std::string& name)
-{
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return false;
-    const std::string_view extension = std::string_view(name).substr(dot);
-    return std::equal(extension.begin(), extension.end(), kMp3Extension.begin(), kMp3Extension.end(),
-                      [](char c, char upper) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == upper; });
-}
 
 // The directory part's backslashes become directory levels.
 std::string DirPartAsPath(std::string dirPart)
@@ -85,6 +75,10 @@ private:
 
 } // namespace
 
+TRenameRun::TRenameRun(IRunView& view) : view_(view) {}
+
+TRenameRun::~TRenameRun() = default;
+
 void TRenameRun::Button1Click()
 {
     view_.SetRowCount(0);
@@ -105,12 +99,18 @@ void TRenameRun::Button1Click()
         inputs_ = view_.RunInputs();
         // An empty move-to text would place the artist directories below
         // the root of the machine.
-        if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty())
+        if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty()) {
             view_.ShowError(kNoMoveToDirectory);
-        else if (DirectoryExists(inputs_.Directory))
-            WalkDirectory(IncludeTrailingPathDelimiter(inputs_.Directory));
-        else
+        } else if (DirectoryExists(inputs_.Directory)) {
+            const std::string root = IncludeTrailingPathDelimiter(inputs_.Directory);
+            readAhead_ = std::make_unique<TReadAhead>(
+                [upcoming = TWalkAhead(root, inputs_.Filter, inputs_.ProcessSubDirectories)]() mutable {
+                    return upcoming.Next();
+                });
+            WalkDirectory(root);
+        } else {
             view_.ShowError(kUnableToLocateDirectory);
+        }
     } catch (...) {
         FinishRun();
         throw;
@@ -120,6 +120,7 @@ void TRenameRun::Button1Click()
 
 void TRenameRun::FinishRun()
 {
+    readAhead_.reset();
     view_.SetStatusText(EndStatusText(Counts, !inputs_.ReallyConvertNames, Stopped));
     view_.SetStartEnabled(true);
     view_.SetStopEnabled(false);
@@ -164,7 +165,7 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
         // "." and "..", and every name with a full stop, are passed over. A
         // sub-directory that cannot be listed raises here: its failure row
         // names it.
-        if (entry.Name.find('.') == std::string::npos && inputs_.ProcessSubDirectories) {
+        if (WalksInto(entry, inputs_.ProcessSubDirectories)) {
             const std::string path = directory + entry.Name + kPathDelimiter;
             TDirectory sub(opened, entry.Name, path);
             WalkDirectory(sub, path);
@@ -180,8 +181,10 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
                      entry.Kind == TEntryKind::Link ? kSymbolicLink : kNotARegularFile);
         return;
     }
+    const std::string path = directory + entry.Name;
+    TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
     TAudioInfo analyser;
-    analyser.LoadFromFile(directory + entry.Name);
+    analyser.LoadFromFetched(file);
     const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
     ProcessFile(directory, entry.Name, pattern, analyser);
 }

@@ -4,6 +4,7 @@
 #include "renamer/RunCounts.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace sonvira {
 class TDirectory;
 struct NameParts;
 struct TDirEntry;
+class TReadAhead;
 
 // The kinds of result row. Skipped: a symbolic link or another entry that is
 // not a regular file, named like an .mp3 file; never opened, and no failure.
@@ -69,7 +71,8 @@ public:
 // index of the next result row.
 class TRenameRun {
 public:
-    explicit TRenameRun(IRunView& view) : view_(view) {}
+    explicit TRenameRun(IRunView& view);
+    ~TRenameRun();
 
     // The whole run, from resetting the table to the end-status line.
     void Button1Click();
@@ -126,6 +129,8 @@ private:
     bool lastRowBuilt_ = false;
     std::string lastBuiltLoc_;
     std::string lastBuiltName_;
+    // Fetches the files the walk comes to next while it runs; ends with the run.
+    std::unique_ptr<TReadAhead> readAhead_;
 };
 
 } // namespace sonvira

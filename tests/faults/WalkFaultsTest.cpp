@@ -1,5 +1,6 @@
 // The walk against a tree that changes under it and against names made of
 // any byte a file system takes.
+#include "audio/ReadAhead.h"
 #include "renamer/RenameRun.h"
 #include "tests/renamer/RecordingRunView.h"
 #include "tests/support/Mp3Bytes.h"
@@ -24,34 +25,42 @@ constexpr int kArtistTitleMethod = 4;   // "at"
 constexpr int kArtistDirTitleMethod = 9; // "Aat": an artist directory level
 constexpr size_t kTrailerSize = 128;
 
-// A file removed after the directory was listed, before its turn: a failure
-// row that names it, and the walk goes on with the next entry.
+// A file removed after the directory was listed, before its turn and before
+// the read-ahead came to it: a failure row that names it, and the walk goes
+// on with the next entry. (A file read ahead already is analysed from the
+// bytes read; in rename mode the stamp then finds it gone.)
 TEST(WalkFaults, AFileRemovedAfterTheListingIsAFailureRow)
 {
     TempDir root;
-    for (int i = 1; i <= 12; ++i)
-        test::WriteFile(root / ("0" + std::to_string(10 + i) + ".mp3"), test::TaggedMp3("A", "", "", "T"));
+    const int count = 20 + static_cast<int>(TReadAhead::kWindowFiles);
+    for (int i = 0; i < count; ++i)
+        test::WriteFile(root / (std::to_string(100 + i) + ".mp3"), test::TaggedMp3("A", "", "", "T"));
+    // Events are handled before the 11th entry ("." and ".." are the first
+    // two), when 8 files are taken and the read-ahead holds the next ones at
+    // most; the file after those goes then.
+    const std::string removed = std::to_string(100 + 8 + static_cast<int>(TReadAhead::kWindowFiles)) + ".mp3";
     RecordingRunView view;
     view.Directory = root.Path();
-    // Events are handled before the 11th entry ("." and ".." are the first
-    // two, so before 019.mp3); 020.mp3 goes then.
-    view.OnProcessMessages = [&](RecordingRunView&, int) { fs::remove(root / "020.mp3"); };
+    view.OnProcessMessages = [&](RecordingRunView&, int call) {
+        if (call == 1)
+            fs::remove(root / removed);
+    };
     TRenameRun(view).Button1Click();
 
-    ASSERT_EQ(view.ProcessMessagesCalls, 1);
-    ASSERT_EQ(view.Rows.size(), 12u);
+    ASSERT_EQ(view.Rows.size(), static_cast<size_t>(count));
     for (size_t i = 0; i < view.Rows.size(); ++i) {
         const auto& row = view.Rows[i];
-        const std::string name = "0" + std::to_string(11 + i) + ".mp3";
+        const std::string name = std::to_string(100 + i) + ".mp3";
         EXPECT_EQ(row.Cells[1], name);
-        if (name == "020.mp3") {
+        if (name == removed) {
             EXPECT_EQ(row.Kind, RowKind::Failure);
             EXPECT_EQ(row.Cells[3], "Cannot open file \"" + root / name + "\". No such file or directory");
         } else {
             EXPECT_EQ(row.Kind, RowKind::Built) << name;
         }
     }
-    EXPECT_EQ(view.StatusTexts.back(), "Done Processing: 12 files, 11 to rename, 0 with notes, 1 failed");
+    EXPECT_EQ(view.StatusTexts.back(), "Done Processing: " + std::to_string(count) + " files, " +
+                                           std::to_string(count - 1) + " to rename, 0 with notes, 1 failed");
 }
 
 // One file for every byte from 1 to 255 but "/" that this file system takes in
