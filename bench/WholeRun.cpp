@@ -3,8 +3,10 @@
 //   floor   sonvira-bench-floor, the least work a test-mode run must do;
 //   cli     sonvira-cli run --format json, its rows drained from a pipe;
 //   window  Button1Click of the real window under the offscreen platform;
-// then the results table alone with many rows. It prints files per second,
-// peak memory and the ratios, and writes everything as JSON.
+// then the results table alone with many rows, and last, where it may drop
+// the page cache (as root), the floor and the cli again, each started on a
+// cold cache. It prints files per second, peak memory and the ratios, and
+// writes everything as JSON.
 #include "bench/Corpus.h"
 
 #include <nlohmann/json.hpp>
@@ -36,12 +38,14 @@ using nlohmann::json;
 
 constexpr const char* kUsage =
     "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows M] [--grid-runs G]\n"
-    "                         [--no-window] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
+    "                         [--no-window] [--no-cold] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
     "test mode, and the window's run. Then G times (default 3) a run over M empty\n"
-    "songs (default 100000, in DIR-rows) for the window's results table. Writes the\n"
-    "figures to FILE (default bench.json). PROGRAM stands in for this build's sonvira-cli.\n";
+    "songs (default 100000, in DIR-rows) for the window's results table. Then, as\n"
+    "root, R times each the floor and the cli run after dropping the page cache.\n"
+    "Writes the figures to FILE (default bench.json). PROGRAM stands in for this\n"
+    "build's sonvira-cli.\n";
 
 struct Options {
     CorpusOptions Corpus;
@@ -49,6 +53,7 @@ struct Options {
     int GridRows = 100000;
     int GridRuns = 3;
     bool Window = SONVIRA_BENCH_HAS_WINDOW;
+    bool Cold = true;
     std::string CorpusDir = "corpus";
     std::string JsonPath = "bench.json";
     std::string CliPath = SONVIRA_CLI_PATH;
@@ -62,6 +67,19 @@ struct ChildRun {
     int64_t OutputLines = 0;
     std::string LastLine; // its last line of standard output
 };
+
+constexpr const char* kDropCaches = "/proc/sys/vm/drop_caches";
+
+// Writes the page cache, dentries and inodes out of memory, so that the next
+// run reads from the disk; false where that is not permitted.
+bool DropCaches()
+{
+    ::sync();
+    std::ofstream control(kDropCaches);
+    control << "3\n";
+    control.flush();
+    return static_cast<bool>(control);
+}
 
 double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
 
@@ -252,13 +270,44 @@ public:
                 grid.push_back(figures);
             }
         }
+        const json cold = options_.Cold ? MeasureCold() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print(floor, cli, window, cliOverFloor, windowOverCli, grid, loadAtStart, loadAtEnd);
+        Print(floor, cli, window, cliOverFloor, windowOverCli, grid, cold, loadAtStart, loadAtEnd);
         return 0;
     }
 
 private:
+    // The floor and the cli, each after the page cache was dropped,
+    // alternating which goes first; null where the cache cannot be dropped.
+    json MeasureCold() const
+    {
+        if (!DropCaches())
+            return nullptr;
+        Series floor("floor"), cli("cli");
+        std::vector<double> cliOverFloor;
+        for (int round = 0; round < options_.Runs; ++round) {
+            double floorSeconds = 0, cliSeconds = 0;
+            for (int slot = 0; slot < 2; ++slot) {
+                DropCaches();
+                if ((round + slot) % 2 == 0) {
+                    const ChildRun child = Floor();
+                    floorSeconds = child.WallSeconds;
+                    floor.Add(floorSeconds, child);
+                } else {
+                    const ChildRun child = Cli(options_.CorpusDir);
+                    cliSeconds = child.WallSeconds;
+                    cli.Add(cliSeconds, child);
+                }
+            }
+            cliOverFloor.push_back(cliSeconds / floorSeconds);
+        }
+        return {{"Floor", floor.ToJson(files_)},
+                {"Cli", cli.ToJson(files_)},
+                {"RatioCliOverFloor", cliOverFloor},
+                {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
+    }
+
     static void Expect(const std::string& what, int64_t got, int64_t expected)
     {
         if (got != expected)
@@ -286,8 +335,8 @@ private:
     }
 
     void Print(const Series& floor, const Series& cli, const Series& window, const std::vector<double>& cliOverFloor,
-               const std::vector<double>& windowOverCli, const json& grid, const std::string& loadAtStart,
-               const std::string& loadAtEnd) const
+               const std::vector<double>& windowOverCli, const json& grid, const json& cold,
+               const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
@@ -314,6 +363,14 @@ private:
                         figures.at("ResizeSeconds").get<double>(), figures.at("ProcessPeakRssKiB").get<long>() / 1024.0,
                         figures.at("CliPeakRssKiB").get<long>() / 1024.0);
         }
+        if (cold.is_object()) {
+            std::printf("cold (page cache dropped before each run), median s: floor %.4f, cli %.4f\n",
+                        cold.at("Floor").at("MedianSeconds").get<double>(),
+                        cold.at("Cli").at("MedianSeconds").get<double>());
+            std::printf("ratio cold cli/floor: %.3f\n", cold.at("MedianRatioCliOverFloor").get<double>());
+        } else if (options_.Cold) {
+            std::printf("cold figures: not measured (dropping the page cache needs root: %s)\n", kDropCaches);
+        }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 
         json out = {{"Files", files_},
@@ -331,6 +388,8 @@ private:
             out["MedianRatioWindowOverCli"] = Median(windowOverCli);
             out["Grid"] = grid;
         }
+        if (cold.is_object())
+            out["Cold"] = cold;
         std::ofstream file(options_.JsonPath, std::ios::trunc);
         file << out.dump(2) << '\n';
         if (!file)
@@ -349,6 +408,10 @@ std::optional<Options> ParseArguments(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--no-window") {
             options.Window = false;
+            continue;
+        }
+        if (arg == "--no-cold") {
+            options.Cold = false;
             continue;
         }
         if (i + 1 >= argc)
