@@ -8,14 +8,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -274,19 +277,33 @@ TEST(RunCommand, RenameMovesBelowTheMoveToDirectory)
     EXPECT_EQ(test::Lines(result.Err).back(), "Done Processing: 2 files, 1 renamed, 0 with notes, 1 failed");
 }
 
-// Starts the command line with its standard output on a pipe, sends it
-// SIGINT once the first row has come, and collects the rest.
+// How the command line ended after Ctrl-C: an exit status, or the signal
+// that killed it instead.
 struct InterruptedRun {
     int Status = -1;
+    int Signal = 0;
     std::string Out;
 };
 
-InterruptedRun RunAndInterruptAfterFirstRow(const std::vector<std::string>& args)
+// The pipe that takes the rows holds one page, so that the program waits in
+// a write after a few rows.
+constexpr int kPipeBytes = 4096;
+// Longer than the program waits between two looks for Ctrl-C, so that the
+// look after the signal comes before the next entry.
+constexpr auto kLongerThanAPoll = std::chrono::milliseconds(20);
+constexpr auto kLongestWait = std::chrono::seconds(60);
+
+// Starts the command line with its standard output on a small pipe and reads
+// nothing until the pipe is full: the program then waits in a write in the
+// middle of the walk and cannot go on by itself. Ctrl-C lands there; then the
+// rest of the output is collected.
+InterruptedRun RunAndInterruptWhenBlocked(const std::vector<std::string>& args)
 {
     InterruptedRun run;
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return run;
+    const int capacity = ::fcntl(pipeFds[0], F_SETPIPE_SZ, kPipeBytes);
     std::vector<char*> words{const_cast<char*>(kCli.c_str())};
     for (const auto& arg : args)
         words.push_back(const_cast<char*>(arg.c_str()));
@@ -294,17 +311,28 @@ InterruptedRun RunAndInterruptAfterFirstRow(const std::vector<std::string>& args
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int started = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+    const int started =
+        capacity > 0 ? posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ) : EINVAL;
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (started != 0) {
         ::close(pipeFds[0]);
         return run;
     }
-    bool signalled = false;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    const auto running = [pid] {
+        siginfo_t ended{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+    };
+    int held = 0;
+    while (::ioctl(pipeFds[0], FIONREAD, &held) == 0 && held < capacity && running() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(kLongerThanAPoll);
+    ::kill(pid, SIGINT);
+
     char buffer[4096];
     for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
         if (got < 0 && errno == EINTR)
@@ -312,38 +340,42 @@ InterruptedRun RunAndInterruptAfterFirstRow(const std::vector<std::string>& args
         if (got < 0)
             break;
         run.Out.append(buffer, static_cast<size_t>(got));
-        if (!signalled && run.Out.find('\n') != std::string::npos) {
-            ::kill(pid, SIGINT);
-            signalled = true;
-        }
     }
     ::close(pipeFds[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        run.Status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.Signal = WTERMSIG(status);
     return run;
 }
 
 TEST(RunCommand, ControlCStopsTheRunAfterTheCurrentEntry)
 {
-    // Directories of 8 files have 10 entries and never reach the point where
-    // events are handled: Ctrl-C must still be noticed between entries.
-    constexpr int kDirectories = 1000;
-    constexpr int kFilesPerDirectory = 8;
+    // Three levels of eight: no directory reaches an eleventh entry ("." and
+    // ".." count), so events are never handled, and only the look before
+    // each entry can notice Ctrl-C.
+    constexpr int kFanOut = 8;
     TempDir tree;
     const Bytes untagged{0, 1, 2};
-    for (int d = 0; d < kDirectories; ++d) {
-        const std::string dir = tree / ("d" + std::to_string(d));
-        fs::create_directory(dir);
-        for (int f = 0; f < kFilesPerDirectory; ++f)
-            test::WriteFile(dir + "/" + std::to_string(f) + ".mp3", untagged);
+    size_t files = 0;
+    for (int a = 0; a < kFanOut; ++a) {
+        for (int b = 0; b < kFanOut; ++b) {
+            const std::string dir = tree / ("d" + std::to_string(a) + "/d" + std::to_string(b));
+            fs::create_directories(dir);
+            for (int f = 0; f < kFanOut; ++f, ++files)
+                test::WriteFile(dir + "/" + std::to_string(f) + ".mp3", untagged);
+        }
     }
-    const auto run = RunAndInterruptAfterFirstRow({"run", "--format", "json", tree.Path()});
+    const auto run = RunAndInterruptWhenBlocked({"run", "--format", "json", tree.Path()});
+    EXPECT_EQ(run.Signal, 0) << "Ctrl-C killed the program";
     EXPECT_EQ(run.Status, 130);
     const auto lines = test::Lines(run.Out);
     ASSERT_FALSE(lines.empty());
-    EXPECT_LT(lines.size(), static_cast<size_t>(kDirectories * kFilesPerDirectory));
+    // The rows the pipe and the output buffer held, and the entry under way.
+    EXPECT_LT(lines.size(), files / 2);
     EXPECT_EQ(run.Out.back(), '\n'); // no row is cut off
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(test::ParseCliJson(lines[i])["Row"], i + 1);

@@ -66,6 +66,8 @@ ProgramOutput RunProgram(const std::vector<std::string>& argv)
     }
     if (WIFEXITED(status))
         result.Status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.Signal = WTERMSIG(status);
     result.Out = ReadAll(out.get());
     result.Err = ReadAll(err.get());
     return result;

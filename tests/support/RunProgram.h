@@ -8,6 +8,7 @@ namespace sonvira::test {
 // What a finished program left behind.
 struct ProgramOutput {
     int Status = -1;    // exit status; -1 when it did not start or was killed by a signal
+    int Signal = 0;     // the signal that killed it; 0 when it exited
     int StartError = 0; // errno of a failed start; ENOENT when the program is not installed
     std::string Out;    // standard output
     std::string Err;    // standard error
