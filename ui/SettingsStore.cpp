@@ -85,7 +85,10 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             throw Exception(FailedToSetDataMessage(name));
         const auto bytes = QJsonDocument(changed).toJson(QJsonDocument::Indented);
-        if (file.write(bytes) != bytes.size() || !file.commit())
+        // The buffer is flushed first: commit() does not notice a write that
+        // fails while it flushes (a full disk) and would put the short file
+        // in place of the old one.
+        if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
             throw Exception(FailedToSetDataMessage(name));
         values_ = std::move(changed);
     }

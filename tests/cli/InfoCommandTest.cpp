@@ -4,6 +4,7 @@
 #include "tests/support/LameClips.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace sonvira {
@@ -196,6 +198,39 @@ TEST_F(InfoCommand, BadUsageExitsWithTwo)
     const test::ProgramOutput dashed = Cli({"info", "--format", "json", "--", "-x.mp3"});
     EXPECT_EQ(dashed.Status, 1);
     EXPECT_NE(dashed.Out.find("\"Path\":\"-x.mp3\",\"Error\""), std::string::npos) << dashed.Out;
+}
+
+// Files are opened read-only and nothing is written: the bytes, the mode and
+// the times of the last write and change stay, and a file on a read-only
+// file system is read all the same.
+TEST_F(InfoCommand, LeavesTheFilesUntouched)
+{
+    const std::string known = WriteKnownFile();
+    const Bytes bytes = test::ReadFile(known);
+    struct stat before {};
+    ASSERT_EQ(::stat(known.c_str(), &before), 0);
+    for (const char* format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(Cli({"info", "--format", format, known}).Status, 0);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(known.c_str(), &after), 0);
+    EXPECT_EQ(test::ReadFile(known), bytes);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountTmpfs(1024 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    test::WriteFile(*mount / "song.mp3", bytes);
+    ASSERT_TRUE(mount->SetReadOnly(true));
+    const test::ProgramOutput readOnly = Cli({"info", "--format", "json", *mount / "song.mp3"});
+    EXPECT_EQ(readOnly.Status, 0) << readOnly.Out;
+    EXPECT_EQ(readOnly.Err, "");
 }
 
 // The command shows what the analyser finds on real encoder output.

@@ -131,6 +131,47 @@ TEST(JsonSettingsStore, AReadOnlyPlaceCannotBeOpenedForWriting)
     mount->SetReadOnly(false);
 }
 
+// A write that the file system refuses after the key was opened (full, then
+// read-only) raises the message that names the value, leaves the file as it
+// was and nothing beside it, and the key forgets the refused value.
+TEST(JsonSettingsStore, AFailedSaveRaisesAndKeepsTheFile)
+{
+    std::string whyNot;
+    auto mount = ScopedMount::MountTmpfs(64 * 1024, whyNot);
+    if (!mount)
+        GTEST_SKIP() << whyNot;
+    TJsonSettingsStore store(*mount / "Quorvel/Sonvira.json");
+    auto key = store.OpenKeyForWriting();
+    ASSERT_NE(key, nullptr);
+    key->WriteString("LastFilter", "*.mp3");
+    const Bytes saved = ReadFile(store.FilePath());
+
+    const auto expectRefused = [&](const std::string& name, const auto& write) {
+        try {
+            write();
+            ADD_FAILURE() << "no error for " << name;
+        } catch (const Exception& error) {
+            EXPECT_EQ(std::string(error.what()), "Failed to set data for '" + name + "'");
+        }
+    };
+    mount->Fill("filler");
+    expectRefused("LastDir", [&] { key->WriteString("LastDir", std::string(8192, 'x')); });
+    std::filesystem::remove(*mount / "filler");
+    ASSERT_TRUE(mount->SetReadOnly(true));
+    expectRefused("LastRenameType", [&] { key->WriteInteger("LastRenameType", 3); });
+    ASSERT_TRUE(mount->SetReadOnly(false));
+    EXPECT_EQ(ReadFile(store.FilePath()), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(*mount / "Quorvel"), {}), 1);
+
+    key->WriteString("MoveDir", "/m/");
+    auto reader = store.OpenKeyReadOnly();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->ReadString("LastFilter"), "*.mp3");
+    EXPECT_EQ(reader->ReadString("MoveDir"), "/m/");
+    EXPECT_EQ(reader->ReadString("LastDir"), std::nullopt);
+    EXPECT_EQ(reader->ReadInteger("LastRenameType"), std::nullopt);
+}
+
 TEST(WindowSettings, AppliesTheStoredValuesInTheirOrder)
 {
     TempDir dir;

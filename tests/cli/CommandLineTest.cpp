@@ -1,0 +1,86 @@
+// The words around the commands, black-box: methods, --help, --version, and
+// what is no command.
+#include "renamer/NameBuilder.h"
+#include "tests/cli/CliOutput.h"
+#include "tests/support/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sonvira {
+namespace {
+
+test::ProgramOutput Cli(std::vector<std::string> args)
+{
+    args.insert(args.begin(), SONVIRA_CLI);
+    return test::RunProgram(args);
+}
+
+TEST(CommandLine, MethodsListsIndexCaptionAndPattern)
+{
+    const auto result = Cli({"methods"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Err, "");
+    const auto lines = test::Lines(result.Out);
+    ASSERT_EQ(lines.size(), RenameMethods.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& method = RenameMethods[i];
+        EXPECT_EQ(lines[i], std::to_string(i) + "\t" + std::string(method.Caption) + "\t" + std::string(method.Pattern));
+    }
+    // The first caption keeps its blank at the end.
+    EXPECT_EQ(lines.front(), "0\tArtist - Album - Track - Title \tabrt");
+    EXPECT_EQ(lines.back(), "12\t[Artist Directroy] [Album Directory] Artist - Album -Track - Title\tABabrt");
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    const auto help = Cli({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Err, "");
+    EXPECT_TRUE(help.Out.starts_with("Usage:\n")) << help.Out;
+    for (const char* word : {"sonvira-cli run ", "sonvira-cli info ", "sonvira-cli methods", "--move-to DIR",
+                             "--rename", "--format table|json", "--quiet", "130"})
+        EXPECT_NE(help.Out.find(word), std::string::npos) << word;
+    // Asked anywhere, also after a command and beside bad words, help is all
+    // that happens.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-h"}, {"run", "--help"}, {"info", "-h", "missing.mp3"}, {"run", "--bogus", "--help"}}) {
+        SCOPED_TRACE(args.back());
+        const auto again = Cli(args);
+        EXPECT_EQ(again.Status, 0);
+        EXPECT_EQ(again.Out, help.Out);
+        EXPECT_EQ(again.Err, "");
+    }
+
+    const auto version = Cli({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "sonvira-cli " SONVIRA_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
+}
+
+TEST(CommandLine, WhatIsNoCommandIsBadUsage)
+{
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"Run"}, "unknown command 'Run'"},
+        {{"--verbose"}, "unknown command '--verbose'"},
+        {{"methods", "extra"}, "methods takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const auto result = Cli(c.Args);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, "sonvira-cli: " + c.Message + "\nTry 'sonvira-cli --help'.\n");
+    }
+}
+
+} // namespace
+} // namespace sonvira
