@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace sonvira {
@@ -286,12 +287,39 @@ TEST(XingHeader, NotReadWhenItWouldReachTheRegionsEnd)
 TEST(XingHeader, HostileNumbersStayInRange)
 {
     // Frame and byte counts of 2^31 and more land negative in the signed
-    // fields; what follows from them must neither overflow nor divide by zero.
-    for (const uint32_t frames : {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu}) {
-        SCOPED_TRACE(frames);
-        auto info = Analyse(Concat({XingFrame(kMpeg1, 417, 36, 3, frames, 0x80000000u), MpegFrames(3)}));
+    // fields; what follows from them must neither overflow nor divide by
+    // zero: figures beyond the 32-bit range stop at its ends.
+    struct Case {
+        uint32_t Frames;
+        uint32_t Bytes;
+        int32_t Duration;
+        int32_t FrameCount;
+        int32_t AudioBitRate;
+    };
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        // -1 frames: -26.12 ms; -2^31 bytes over it give a bit rate far above the range.
+        {0xFFFFFFFFu, 0x80000000u, -26, -1, kMax},
+        // -2^31 frames last far below the range; bytes and frames cancel: 8000 bit/s.
+        {0x80000000u, 0x80000000u, kMin, kMin, 8000},
+        {0x7FFFFFFFu, 0x80000000u, kMax, kMax, -8000},
+        // No frames: no time to divide the bytes by.
+        {0u, 0x80000000u, 0, 0, 0},
+        // The region holds 1668 of the bytes announced: duration and frames
+        // scaled down by 1668 / (2^31 - 1) from the range's end.
+        {0x7FFFFFFFu, 0x7FFFFFFFu, 1668, 1668, 8000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Frames);
+        SCOPED_TRACE(c.Bytes);
+        auto info = Analyse(Concat({XingFrame(kMpeg1, 417, 36, 3, c.Frames, c.Bytes), MpegFrames(3)}));
         EXPECT_TRUE(info->IsVbr);
-        EXPECT_EQ(info->XingFrames, static_cast<int32_t>(frames));
+        EXPECT_EQ(info->XingFrames, static_cast<int32_t>(c.Frames));
+        EXPECT_EQ(info->XingBytes, static_cast<int32_t>(c.Bytes));
+        EXPECT_EQ(info->Duration, c.Duration);
+        EXPECT_EQ(info->FrameCount, c.FrameCount);
+        EXPECT_EQ(info->AudioBitRate, c.AudioBitRate);
         EXPECT_EQ(info->AudioBytes, 4 * 417);
     }
 }
