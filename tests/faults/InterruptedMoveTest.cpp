@@ -3,17 +3,17 @@
 // whole and the target holds no trace of the unfinished copy.
 #include "platform/FileSystem.h"
 #include "tests/support/Mp3Bytes.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScopedMount.h"
+#include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sonvira {
@@ -24,12 +24,13 @@ using test::Bytes;
 using test::TempDir;
 
 constexpr int64_t kMiB = 1024 * 1024;
-// Large enough that the copy takes a while, sparse so that it costs no disk.
+// Sparse, so that it costs no disk, and larger than the copy gets.
 constexpr int64_t kSourceSize = 256 * kMiB;
-// How much of the copy the target file system holds when the mover is killed.
-constexpr int64_t kCopiedWhenKilled = 16 * kMiB;
-// A mover that neither copies nor ends by then is killed all the same.
-constexpr auto kLongestWait = std::chrono::seconds(60);
+// The copy reads the source a MiB at a time with read(); the analysis and
+// the stamp use pread(). The kill comes on this read of the source.
+constexpr int kKillingRead = 17;
+constexpr int64_t kCopiedWhenKilled = (kKillingRead - 1) * kMiB;
+constexpr int kArtistTitleDirectoryMethod = 9; // "Aat"
 
 int64_t BytesUsed(const std::string& path)
 {
@@ -51,42 +52,30 @@ TEST(InterruptedMove, AKilledCopyLeavesNothingBehind)
     test::WriteFile(source, head);
     ASSERT_EQ(::truncate(source.c_str(), kSourceSize), 0);
 
-    const pid_t mover = ::fork();
-    ASSERT_GE(mover, 0);
-    if (mover == 0) {
-        std::string error;
-        MoveFileNoReplace(source, *mount / "song.mp3", error);
-        ::_exit(0);
-    }
-    bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (BytesUsed(mount->Path()) < kCopiedWhenKilled && std::chrono::steady_clock::now() < deadline) {
-        if (::waitpid(mover, nullptr, WNOHANG) == mover) {
-            ended = true;
-            break;
-        }
-    }
-    if (!ended) {
-        ::kill(mover, SIGKILL);
-        ::waitpid(mover, nullptr, 0);
-    }
-    if (ended) {
-        ASSERT_TRUE(fs::exists(*mount / "song.mp3")) << "the move failed before it copied";
-        GTEST_SKIP() << "the move ended before it could be killed";
-    }
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=read:signal=SIGKILL:when=" + std::to_string(kKillingRead),
+        {SONVIRA_CLI, "run", "--rename", "--quiet", "--method", std::to_string(kArtistTitleDirectoryMethod),
+         "--move-to", mount->Path(), from.Path()},
+        source));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to land the kill");
+    ASSERT_EQ(run.Signal, SIGKILL) << "the kill never came: " << run.Status << " " << run.Err;
 
+    // The source is whole (stamped: a trailer appended before the move).
     ASSERT_TRUE(fs::exists(source)) << "the killed move lost its source";
-    EXPECT_EQ(static_cast<int64_t>(fs::file_size(source)), kSourceSize);
+    EXPECT_EQ(static_cast<int64_t>(fs::file_size(source)), kSourceSize + 128);
     Bytes kept(head.size());
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(::read(fd, kept.data(), kept.size()), static_cast<ssize_t>(kept.size()));
     ::close(fd);
     EXPECT_EQ(kept, head);
+    // The target holds the directory made for the file, empty, and no space
+    // is taken by the copy.
     std::vector<std::string> left;
-    for (const auto& item : fs::directory_iterator(mount->Path()))
-        left.push_back(item.path().filename().string());
-    EXPECT_TRUE(left.empty()) << "left in the target: " << left.front();
+    for (const auto& item : fs::recursive_directory_iterator(mount->Path()))
+        left.push_back(fs::relative(item.path(), mount->Path()).string());
+    EXPECT_EQ(left, std::vector<std::string>{"A"});
     EXPECT_LT(BytesUsed(mount->Path()), kCopiedWhenKilled) << "the unfinished copy still takes space";
 }
 

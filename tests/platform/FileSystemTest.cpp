@@ -221,6 +221,8 @@ TEST(MoveFileNoReplace, AcrossFileSystemsKeepsContentsModeAndTime)
 {
     TempDir from;
     TempDir to("/dev/shm");
+    if (test::OnOneFileSystem(from.Path(), to.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << from.Path() << ": no move would copy";
     const auto source = MakeSource(from / "song.mp3", 3 * 1024 * 1024 + 17);
     std::string error;
     ASSERT_TRUE(MoveFileNoReplace(source.Path, to / "moved.mp3", error)) << error;
@@ -238,6 +240,8 @@ TEST(MoveFileNoReplace, AcrossFileSystemsNeverReplaces)
 {
     TempDir from;
     TempDir to("/dev/shm");
+    if (test::OnOneFileSystem(from.Path(), to.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << from.Path() << ": no move would copy";
     const auto source = MakeSource(from / "song.mp3", 100);
     test::WriteFile(to / "taken.mp3", Bytes{9});
     std::string error;

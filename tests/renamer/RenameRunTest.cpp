@@ -535,6 +535,8 @@ TEST_F(RunFixture, LinksAndOtherEntriesThatAreNotRegularFilesAreSkipped)
 TEST_F(RunFixture, MovesAcrossFileSystems)
 {
     TempDir target("/dev/shm");
+    if (test::OnOneFileSystem(Root.Path(), target.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << Root.Path() << ": no move would copy";
     Write("x.mp3", test::TaggedMp3("Art", "Alb", "2", "Tit"));
     View.Rename = true;
     View.Method = kArtistDirectoriesMethod;

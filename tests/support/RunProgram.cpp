@@ -83,9 +83,12 @@ std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv)
     return argv;
 }
 
-std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv)
+std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv,
+                                     const std::string& onlyPath)
 {
     argv.insert(argv.begin(), {"strace", "-f", "-o", "/dev/null", "-e", fault, "--"});
+    if (!onlyPath.empty())
+        argv.insert(argv.begin() + 1, {"-P", onlyPath});
     return argv;
 }
 

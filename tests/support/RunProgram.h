@@ -26,6 +26,9 @@ std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv);
 // argv run under strace with one fault, such as
 // "inject=getdents64:error=EIO:when=3" (an error, a signal or a delay at the
 // n-th call of one system call), in the program and every child it starts.
-std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv);
+// With onlyPath, only the calls on that path (by name, or on a descriptor
+// opened on it) count and are hit.
+std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv,
+                                     const std::string& onlyPath = "");
 
 } // namespace sonvira::test

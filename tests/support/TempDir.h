@@ -30,5 +30,8 @@ void WriteFile(const std::string& path, const Bytes& bytes);
 Bytes ReadFile(const std::string& path);
 // Creates path's missing parent directories, then writes the file.
 void WriteFileWithParents(const std::string& path, const Bytes& bytes);
+// Whether both paths lie on one file system (one device number); a move
+// between them is then no copy. False when either cannot be looked at.
+bool OnOneFileSystem(const std::string& a, const std::string& b);
 
 } // namespace sonvira::test
