@@ -162,6 +162,10 @@ void TCliRunView::RowWritten(int row, RowKind kind)
         AppendJsonString(line_, cells_[2]);
         line_ += ",\"NewName\":";
         AppendJsonString(line_, cells_[3]);
+        if (!note_.empty()) {
+            line_ += ",\"Note\":";
+            AppendJsonString(line_, note_);
+        }
         line_ += "}\n";
         out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
         FlushRow();
@@ -173,6 +177,7 @@ void TCliRunView::RowWritten(int row, RowKind kind)
     // a no-name row) shows empty. The cells keep their room for the next row.
     for (auto& cell : cells_)
         cell.clear();
+    note_.clear();
 }
 
 void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)

@@ -60,6 +60,7 @@ public:
     int VisibleRowCount() override;
     void SetTopRow(int) override {}
     void RowWritten(int row, RowKind kind) override;
+    void SetRowNote(int, const std::string& note) override { note_ = note; }
 
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
@@ -89,6 +90,7 @@ private:
     TInterruptWatch& interrupt_;
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
+    std::string note_; // of the row being written
     std::string line_; // the JSON row being built
     std::array<size_t, kColumns> widths_;
     std::string status_;

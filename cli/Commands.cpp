@@ -11,6 +11,8 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
     "                  [--rename] [--format table|json] [--quiet] DIRECTORY\n"
+    "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
+    "  sonvira-cli runs [--prune DAYS]\n"
     "  sonvira-cli info [--format text|json] FILE...\n"
     "  sonvira-cli methods\n"
     "  sonvira-cli --help | --version\n"
@@ -20,6 +22,10 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  run      walk DIRECTORY and show each .mp3 file's new name; with --rename,\n"
     "           stamp the old name into the ID3v1 comment and rename or move the file\n"
+    "  undo     take a rename run back from its journal: RUN is a journal's path or\n"
+    "           'last' (the default); --dry-run only shows what would be undone\n"
+    "  runs     list the journals of rename runs and undos; --prune DAYS deletes\n"
+    "           those older than DAYS days\n"
     "  info     show what the analysis of each FILE finds\n"
     "  methods  list the rename methods: index, caption, pattern\n"
     "\n"
@@ -34,8 +40,8 @@ constexpr const char* kUsage =
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"
     "\n"
-    "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage or missing\n"
-    "directory, 130 stopped by Ctrl-C.\n";
+    "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
+    "directory or no journal, 130 stopped by Ctrl-C.\n";
 
 } // namespace
 
@@ -45,6 +51,15 @@ std::string OptionValue(const std::vector<std::string>& args, size_t& i)
         throw UsageError("option " + args[i] + " needs a value");
     ++i;
     return args[i];
+}
+
+RowFormat ParseFormat(const std::string& text)
+{
+    if (text == "table")
+        return RowFormat::Table;
+    if (text == "json")
+        return RowFormat::Json;
+    throw UsageError("--format is table or json, not '" + text + "'");
 }
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -69,6 +84,10 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             return InfoCommand(rest, out, err);
         if (command == "run")
             return RunCommand(rest, out, err);
+        if (command == "undo")
+            return UndoCommand(rest, out, err);
+        if (command == "runs")
+            return RunsCommand(rest, out, err);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& error) {
         err << "sonvira-cli: " << error.what() << "\nTry 'sonvira-cli --help'.\n";

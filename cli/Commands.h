@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliRunView.h"
 #include "platform/Errors.h"
 
 #include <iosfwd>
@@ -24,9 +25,14 @@ inline constexpr int kExitInterrupted = 130;
 int MethodsCommand(const std::vector<std::string>& args, std::ostream& out);
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The whole program behind main(): dispatches to the commands.
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The value of --format for rows: "table" or "json".
+RowFormat ParseFormat(const std::string& text);
 
 // The value of a "--name VALUE" option at args[i]; advances i past it.
 std::string OptionValue(const std::vector<std::string>& args, size_t& i);

@@ -26,15 +26,6 @@ int ParseMethod(const std::string& text)
     return method;
 }
 
-RowFormat ParseFormat(const std::string& text)
-{
-    if (text == "table")
-        return RowFormat::Table;
-    if (text == "json")
-        return RowFormat::Json;
-    throw UsageError("--format is table or json, not '" + text + "'");
-}
-
 // The window's defaults: method 0, "*.*", sub-directories on, test mode,
 // move-to directory the current directory.
 RunSettings ParseRunArguments(const std::vector<std::string>& args)

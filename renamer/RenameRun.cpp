@@ -45,6 +45,10 @@ constexpr const char* kNotARegularFile = "Not a regular file";
 constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
 
+// How many files of a rename run are analysed and journalled ahead of their
+// steps: their journal lines share one sync.
+constexpr size_t kPendingFiles = 64;
+
 // The directory part's backslashes become directory levels.
 std::string DirPartAsPath(std::string dirPart)
 {
@@ -73,13 +77,24 @@ private:
     bool kept_ = false;
 };
 
+// The trailer the stamp writes, or none when the file keeps its stamp.
+std::optional<TTrailerBytes> StampBytes(TID3v1Tag tag, const std::string& entryName)
+{
+    if (tag.Comment.starts_with(kOldNameStamp))
+        return std::nullopt;
+    tag.SetField(TID3v1Tag::kComment, std::string(kOldNameStamp) + entryName);
+    TTrailerBytes bytes{};
+    tag.WriteToBuffer(bytes.data(), kTrailerByteCount);
+    return bytes;
+}
+
 } // namespace
 
 TRenameRun::TRenameRun(IRunView& view) : view_(view) {}
 
 TRenameRun::~TRenameRun() = default;
 
-void TRenameRun::Button1Click()
+void TRenameRun::ResetTable()
 {
     view_.SetRowCount(0);
     view_.SetColCount(kColumnCount);
@@ -91,12 +106,18 @@ void TRenameRun::Button1Click()
     Counts = {};
     Stopped = false;
     lastRowBuilt_ = false;
+}
+
+void TRenameRun::Button1Click()
+{
+    ResetTable();
 
     view_.SetStartEnabled(false);
     view_.SetStopEnabled(true);
     view_.SetStopTicked(false);
     try {
         inputs_ = view_.RunInputs();
+        notes_ = TClashNotes();
         // An empty move-to text would place the artist directories below
         // the root of the machine.
         if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty()) {
@@ -107,7 +128,7 @@ void TRenameRun::Button1Click()
                 [upcoming = TWalkAhead(root, inputs_.Filter, inputs_.ProcessSubDirectories)]() mutable {
                     return upcoming.Next();
                 });
-            WalkDirectory(root);
+            WalkTree(root);
         } else {
             view_.ShowError(kUnableToLocateDirectory);
         }
@@ -118,10 +139,22 @@ void TRenameRun::Button1Click()
     FinishRun();
 }
 
-void TRenameRun::FinishRun()
+void TRenameRun::WalkTree(const std::string& root)
+{
+    // A rename run writes its journal before it changes anything.
+    if (inputs_.ReallyConvertNames)
+        record_ = std::make_unique<TRunRecord>(inputs_.Directory, inputs_.RenameMethodIndex, inputs_.MoveTo);
+    WalkDirectory(root);
+    if (record_)
+        ProcessPending();
+}
+
+void TRenameRun::FinishRun(bool testRun)
 {
     readAhead_.reset();
-    view_.SetStatusText(EndStatusText(Counts, !inputs_.ReallyConvertNames, Stopped));
+    pending_.clear();
+    record_.reset();
+    view_.SetStatusText(EndStatusText(Counts, testRun, Stopped));
     view_.SetStartEnabled(true);
     view_.SetStopEnabled(false);
     view_.SetStopTicked(false);
@@ -181,12 +214,67 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
                      entry.Kind == TEntryKind::Link ? kSymbolicLink : kNotARegularFile);
         return;
     }
+    if (record_) {
+        QueueFile(directory, entry.Name);
+        return;
+    }
     const std::string path = directory + entry.Name;
     TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
     TAudioInfo analyser;
     analyser.LoadFromFetched(file);
     const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
     ProcessFile(directory, entry.Name, pattern, analyser);
+}
+
+void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName)
+{
+    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0};
+    try {
+        const std::string path = directory + entryName;
+        TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
+        file.Analyser->LoadFromFetched(fetched);
+        const NameParts parts =
+            BuildNameParts(PatternForMethod(inputs_.RenameMethodIndex), file.Analyser->GetTag());
+        if (!parts.NamePart.empty())
+            file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts),
+                                              file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
+    } catch (const std::exception& failure) {
+        file.Failure = failure.what();
+    }
+    pending_.push_back(std::move(file));
+    if (pending_.size() >= kPendingFiles)
+        ProcessPending();
+}
+
+void TRenameRun::ProcessPending()
+{
+    std::string journalFailure;
+    try {
+        record_->Sync();
+    } catch (const std::exception& failure) {
+        journalFailure = failure.what();
+    }
+    for (TPendingFile& file : pending_) {
+        try {
+            if (!journalFailure.empty() || !file.Failure.empty())
+                throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
+            journalId_ = file.JournalId;
+            ProcessFile(file.Directory, file.EntryName, PatternForMethod(inputs_.RenameMethodIndex),
+                        *file.Analyser);
+        } catch (const std::exception& failure) {
+            AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
+        }
+    }
+    pending_.clear();
+}
+
+std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
+{
+    const std::string newName = parts.NamePart + std::string(kNewExtension);
+    if (parts.DirPart.empty())
+        return directory + newName;
+    return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(inputs_.MoveTo) + DirPartAsPath(parts.DirPart)) +
+           newName;
 }
 
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
@@ -197,24 +285,25 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
         return;
     }
-    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart);
-    if (inputs_.ReallyConvertNames)
-        RenameFile(directory, entryName, parts, analyser);
+    const std::string target = TargetPath(directory, parts);
+    const std::string note = notes_.NoteFor(directory + entryName, target, NextRow);
+    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note);
+    if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
+        return;
+    // A taken target: neither stamped nor moved, nothing is ever replaced.
+    if (TClashNotes::Clashes(note)) {
+        AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(EEXIST));
+        return;
+    }
+    RenameFile(directory, entryName, target, !parts.DirPart.empty(), analyser);
 }
 
-void TRenameRun::RenameFile(const std::string& directory, const std::string& entryName, const NameParts& parts,
-                            TAudioInfo& analyser)
+void TRenameRun::RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                            bool moves, TAudioInfo& analyser)
 {
-    const bool moves = !parts.DirPart.empty();
-    const std::string targetDirectory =
-        moves ? IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(inputs_.MoveTo) +
-                                             DirPartAsPath(parts.DirPart))
-              : directory;
-    const std::string target = targetDirectory + parts.NamePart + std::string(kNewExtension);
-
     TNewLevels levels;
     std::string error;
-    if (moves && !ForceDirectories(targetDirectory, levels.Made, error)) {
+    if (moves && !ForceDirectories(ExtractFilePath(target), levels.Made, error)) {
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
         return;
     }
@@ -228,6 +317,8 @@ void TRenameRun::RenameFile(const std::string& directory, const std::string& ent
     }
 
     StampOldName(directory, entryName, analyser);
+    if (record_)
+        record_->Stamped(journalId_, directory + entryName);
     if (TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves))
         levels.Keep();
 }
@@ -242,6 +333,12 @@ bool TRenameRun::TransferFile(const std::string& directory, const std::string& e
     const bool done = caseVariant         ? RenameThroughTemporary(source, target, error)
                       : acrossFileSystems ? MoveFileNoReplace(source, target, error)
                                           : RenameFileNoReplace(source, target, error);
+    if (record_) {
+        if (done)
+            record_->Moved(journalId_, target);
+        else
+            record_->Failed(journalId_, error);
+    }
     if (!done)
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
     return done;
@@ -272,9 +369,9 @@ void TRenameRun::StampOldName(const std::string& directory, const std::string& e
 }
 
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
-                              const std::string& newLoc, const std::string& newName)
+                              const std::string& newLoc, const std::string& newName, const std::string& note)
 {
-    CountRow(kind, origLoc, origName);
+    CountRow(kind, origLoc, origName, note);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
     view_.SetCell(kOrigNameColumn, NextRow, origName);
     if (kind != RowKind::NoName)
@@ -287,24 +384,33 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
         if (visible < NextRow)
             view_.SetTopRow(NextRow - visible + 1);
     }
+    if (!note.empty())
+        view_.SetRowNote(NextRow, note);
     view_.RowWritten(NextRow, kind);
     ++NextRow;
 }
 
-void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName)
+void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName,
+                          const std::string& note)
 {
     const bool secondRow = lastRowBuilt_ && kind != RowKind::Built && kind != RowKind::NoName
                            && origName == lastBuiltName_ && origLoc == lastBuiltLoc_;
     lastRowBuilt_ = kind == RowKind::Built;
     if (secondRow) {
         // The file was counted as renamed by its built row; it failed after all.
-        --Counts.Renamed;
+        if (lastRowRenamed_)
+            --Counts.Renamed;
         ++Counts.Failed;
         return;
     }
     ++Counts.Files;
+    if (!note.empty())
+        ++Counts.WithNotes;
     if (kind == RowKind::Built) {
-        ++Counts.Renamed;
+        // A noted file keeps its name: it is already its new one, or that is taken.
+        lastRowRenamed_ = note.empty();
+        if (lastRowRenamed_)
+            ++Counts.Renamed;
         lastBuiltLoc_ = origLoc;
         lastBuiltName_ = origName;
     } else if (kind == RowKind::MoveFailed || kind == RowKind::Failure) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "renamer/ClashNotes.h"
+#include "renamer/RunRecord.h"
 #include "renamer/RunCounts.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonvira {
 
@@ -61,6 +64,13 @@ public:
         (void)row;
         (void)kind;
     }
+    // A row's note ("target-exists", "same-as-row-N", "unchanged"), given
+    // before RowWritten for rows that have one.
+    virtual void SetRowNote(int row, const std::string& note)
+    {
+        (void)row;
+        (void)note;
+    }
 
     virtual void SetStatusText(const std::string& text) = 0; // sbPanel
     virtual void ShowError(const std::string& message) = 0;  // error box with OK
@@ -88,7 +98,15 @@ public:
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
     // a failure row does not scroll the table.
     void AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
-                      const std::string& newLoc, const std::string& newName);
+                      const std::string& newLoc, const std::string& newName, const std::string& note = {});
+
+    // Empties the table and writes its header row; NextRow starts at 1 and
+    // the counts at 0.
+    void ResetTable();
+    // The end of every run, also of one that a failure cut short: the
+    // end-status line, start enabled, stop disabled and unticked.
+    void FinishRun() { FinishRun(!inputs_.ReallyConvertNames); }
+    void FinishRun(bool testRun);
 
     int32_t NextRow = 1;
     // What the run has done so far; the window shows it while the run goes on.
@@ -97,22 +115,39 @@ public:
     bool Stopped = false;
 
 private:
-    // The end of every run, also of one that a failure cut short: the
-    // end-status line, start enabled, stop disabled and unticked.
-    void FinishRun();
+    // An .mp3 file analysed ahead of its steps in rename mode, or the
+    // failure of its analysis.
+    struct TPendingFile {
+        std::string Directory;
+        std::string EntryName;
+        std::unique_ptr<TAudioInfo> Analyser;
+        std::string Failure;
+        int64_t JournalId = 0;
+    };
+
+    // Walks the start directory root; in rename mode with a journal.
+    void WalkTree(const std::string& root);
     void WalkDirectory(TDirectory& opened, const std::string& directory);
     // Walks a sub-directory or processes an .mp3 file; raises what fails.
     void HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry);
+    // In rename mode: analyses the file and records it in the journal; the
+    // steps follow, in order, once kPendingFiles files wait or the walk ends.
+    void QueueFile(const std::string& directory, const std::string& entryName);
+    // Puts the journal's lines on the disk, then takes each waiting file's
+    // steps and writes its rows.
+    void ProcessPending();
+    // Where the file goes: its own directory, or the move-to directory and
+    // the directory part.
+    std::string TargetPath(const std::string& directory, const NameParts& parts) const;
 
-    // The steps of renaming one file, in this order, each taken only when
-    // the ones before it succeeded: make the target directories, confirm
-    // that the target name is free, confirm that the file is the one
+    // The steps of renaming one file to target, in this order, each taken
+    // only when the ones before it succeeded: make the target directories,
+    // confirm that the target name is free, confirm that the file is the one
     // analysed and stamp it, move it. Nothing is stamped that cannot then
-    // move, and a file whose new path is its current path is left alone.
-    // The directory levels made for a file that then does not move are
+    // move. The directory levels made for a file that then does not move are
     // removed again while they are empty.
-    void RenameFile(const std::string& directory, const std::string& entryName, const NameParts& parts,
-                    TAudioInfo& analyser);
+    void RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                    bool moves, TAudioInfo& analyser);
     // Renames (or, acrossFileSystems, moves) the entry to target, never
     // replacing anything; false after a move-failed row. A caseVariant target
     // is the file's own name in other letter case.
@@ -120,17 +155,22 @@ private:
                       bool caseVariant, bool acrossFileSystems);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
-    void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName);
+    void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note);
 
     IRunView& view_;
     TRunInputs inputs_; // taken when the run starts
     // The file of the last row when that row was a built one, so that a
     // second row for it is known.
     bool lastRowBuilt_ = false;
+    bool lastRowRenamed_ = false; // and counted as renamed
     std::string lastBuiltLoc_;
     std::string lastBuiltName_;
     // Fetches the files the walk comes to next while it runs; ends with the run.
     std::unique_ptr<TReadAhead> readAhead_;
+    TClashNotes notes_;
+    std::unique_ptr<TRunRecord> record_; // a rename run's journal
+    std::vector<TPendingFile> pending_;
+    int64_t journalId_ = 0; // of the file whose steps are taken
 };
 
 } // namespace sonvira

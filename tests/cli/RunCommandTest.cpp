@@ -274,7 +274,7 @@ TEST(RunCommand, RenameMovesBelowTheMoveToDirectory)
     EXPECT_EQ(failed["Kind"], "move-failed");
     EXPECT_EQ(failed["NewLoc"], "Error Moving");
     EXPECT_EQ(failed["NewName"], "File exists");
-    EXPECT_EQ(test::Lines(result.Err).back(), "Done Processing: 2 files, 1 renamed, 0 with notes, 1 failed");
+    EXPECT_EQ(test::Lines(result.Err).back(), "Done Processing: 2 files, 1 renamed, 1 with notes, 1 failed");
 }
 
 // How the command line ended after Ctrl-C: an exit status, or the signal

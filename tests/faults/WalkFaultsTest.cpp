@@ -59,8 +59,10 @@ TEST(WalkFaults, AFileRemovedAfterTheListingIsAFailureRow)
             EXPECT_EQ(row.Kind, RowKind::Built) << name;
         }
     }
-    EXPECT_EQ(view.StatusTexts.back(), "Done Processing: " + std::to_string(count) + " files, " +
-                                           std::to_string(count - 1) + " to rename, 0 with notes, 1 failed");
+    // All want one name: the first would take it, the others carry a note.
+    EXPECT_EQ(view.StatusTexts.back(), "Done Processing: " + std::to_string(count) +
+                                           " files, 1 to rename, " + std::to_string(count - 2) +
+                                           " with notes, 1 failed");
 }
 
 // One file for every byte from 1 to 255 but "/" that this file system takes in

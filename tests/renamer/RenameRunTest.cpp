@@ -221,9 +221,10 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
     EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3"}));
     for (const auto& row : View.Rows)
         EXPECT_EQ(row.Cells[3], "A - S");
+    // b.Mp3 wants a.MP3's new name.
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
                                                            "Processing Directory: " + Dir + "Vol 1/",
-                                                           "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"}));
+                                                           "Done Processing: 3 files, 2 to rename, 1 with notes, 0 failed"}));
 
     RecordingRunView flat;
     flat.Directory = Root.Path();
@@ -256,7 +257,8 @@ TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)
     EXPECT_EQ(View.Rows.back().Cells[1], Numbered(9));
     EXPECT_EQ(View.ProcessMessagesCalls, 1);
     ExpectIdleAfterRun(View);
-    EXPECT_EQ(View.StatusTexts.back(), "Done Processing (stopped): 9 files, 9 to rename, 0 with notes, 0 failed");
+    // All of a's files want one name: the first would take it.
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing (stopped): 9 files, 1 to rename, 8 with notes, 0 failed");
 }
 
 TEST_F(RunFixture, AStoppedSubDirectoryEndsAtItsOwnFirstTest)
@@ -398,14 +400,15 @@ TEST_F(RunFixture, TheEndStatusLineCountsFilesNotRows)
     View.Filter = "?.mp3";
 
     Run.Button1Click();
-    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 3 to rename, 0 with notes, 0 failed");
+    // 3's new name is taken: it carries a note and would not be renamed.
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 2 to rename, 1 with notes, 0 failed");
 
     // 1 is renamed, 2 has no name, 3 meets a taken name (move-failed) and 4
     // cannot be stamped (failure): each of the last two is one failed file.
     View.Rename = true;
     Run.Button1Click();
     ASSERT_EQ(View.Rows.size(), 6u);
-    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 1 renamed, 0 with notes, 2 failed");
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 1 renamed, 1 with notes, 2 failed");
     EXPECT_EQ(Run.Counts.Files, 4);
     EXPECT_FALSE(Run.Stopped);
 

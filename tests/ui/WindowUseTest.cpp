@@ -136,7 +136,7 @@ TEST_F(WindowUseTest, RunningCountsShowWhileTheTablePaints)
 {
     const auto music = work_ / "music";
     for (int i = 1; i <= 25; ++i)
-        WriteFileWithParents(music + "/" + std::to_string(100 + i) + ".mp3", TaggedMp3("B", "", "", "S"));
+        WriteFileWithParents(music + "/" + std::to_string(100 + i) + ".mp3", TaggedMp3("B", "", "", "S" + std::to_string(i)));
     auto form = ShowForm(music);
     QString counts;
     QTimer::singleShot(0, form.get(), [&] { counts = form->lblRunCounts->text(); });

@@ -1,0 +1,85 @@
+#include "cli/Commands.h"
+#include "renamer/RunJournal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <ctime>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonvira::cli {
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+int ParseDays(const std::string& text)
+{
+    int days = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, days);
+    if (text.empty() || error != std::errc() || stop != end || days < 0)
+        throw UsageError("--prune needs a number of days, not '" + text + "'");
+    return days;
+}
+
+// Control characters in a path would break the line.
+std::string Printable(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+    return text;
+}
+
+// One line per journal: its start, kind, counts, the run's directory (or the
+// journal an undo took back) and its own path, which `undo` takes.
+void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    TJournal journal;
+    try {
+        journal = ReadJournal(path);
+    } catch (const std::exception& failure) {
+        err << "sonvira-cli: " << failure.what() << '\n';
+        return;
+    }
+    const auto count = [&](TJournalFile::TOutcome outcome) {
+        return std::count_if(journal.Files.begin(), journal.Files.end(),
+                             [&](const TJournalFile& file) { return file.Outcome == outcome; });
+    };
+    const TJournalHeader& header = journal.Header;
+    out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, "
+        << count(TJournalFile::TOutcome::Moved) << " moved, " << count(TJournalFile::TOutcome::Failed)
+        << " failed  " << Printable(header.Kind == "run" ? header.Directory : header.Undoes) << "  "
+        << Printable(path) << '\n';
+}
+
+} // namespace
+
+int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    int pruneDays = -1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--prune")
+            pruneDays = ParseDays(OptionValue(args, i));
+        else
+            throw UsageError("unknown word '" + args[i] + "' for runs");
+    }
+    int status = kExitOk;
+    const std::time_t oldest = std::time(nullptr) - static_cast<std::time_t>(pruneDays) * kSecondsPerDay;
+    for (const std::string& path : ListJournals()) {
+        struct stat info {};
+        if (pruneDays >= 0 && ::stat(path.c_str(), &info) == 0 && info.st_mtime < oldest) {
+            if (::unlink(path.c_str()) != 0) {
+                err << "sonvira-cli: cannot delete '" << Printable(path) << "': " << SysErrorMessage(errno) << '\n';
+                status = kExitFailures;
+            }
+            continue;
+        }
+        ListJournal(path, out, err);
+    }
+    return status;
+}
+
+} // namespace sonvira::cli

@@ -1,0 +1,88 @@
+#include "platform/FileIdentity.h"
+
+#include "platform/Paths.h"
+
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace sonvira {
+
+namespace {
+
+// statfs f_type values of the file systems whose inode numbers are made up
+// at mount time (linux/magic.h).
+constexpr long kFuseMagic = 0x65735546;
+constexpr long kMsdosMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011BAB0;
+
+char SwapCase(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<char>(c - 'A' + 'a');
+    return c;
+}
+
+bool HasEntryNamed(const std::string& directory, const std::string& name)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir)
+        return true; // cannot tell: count the spelling as a name of its own
+    while (const dirent* item = ::readdir(dir.get())) {
+        if (name == item->d_name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<TFileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return TFileIdentity::Of(status);
+}
+
+bool InodesLastAcrossMounts(const std::string& path)
+{
+    struct statfs info {};
+    if (::statfs(path.c_str(), &info) != 0)
+        return true;
+    const long type = static_cast<long>(info.f_type);
+    return type != kFuseMagic && type != kMsdosMagic && type != kExfatMagic;
+}
+
+
+bool IgnoresCase(const std::string& directory)
+{
+    std::string path = directory;
+    struct stat status {};
+    for (;;) {
+        while (path.size() > 1 && path.back() == kPathDelimiter)
+            path.pop_back();
+        if (path.size() <= 1)
+            return false;
+        if (::stat(path.c_str(), &status) == 0)
+            break;
+        path = ExtractFilePath(path);
+    }
+    const std::string parent = ExtractFilePath(path);
+    const std::string name = path.substr(parent.size());
+    std::string swapped = name;
+    for (char& c : swapped)
+        c = SwapCase(c);
+    if (swapped == name)
+        return false;
+    // The swapped spelling is found, and is not an entry of its own: the
+    // lookup ignored case. (Inode numbers cannot tell this: FUSE file systems
+    // may number each spelling apart.)
+    struct stat swappedStatus {};
+    return ::stat((parent + swapped).c_str(), &swappedStatus) == 0 && !HasEntryNamed(parent.empty() ? "." : parent, swapped);
+}
+
+} // namespace sonvira

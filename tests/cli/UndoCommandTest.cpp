@@ -1,0 +1,326 @@
+// Rename runs and their undo, black-box: the built program on sample trees,
+// journals below a state directory of the test's own.
+#include "tests/cli/CliOutput.h"
+#include "tests/support/Mp3Bytes.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::Bytes;
+using test::TempDir;
+
+const std::string kCli = SONVIRA_CLI;
+constexpr const char* kMethodArtistAlbumDirectories = "6";
+constexpr const char* kMethodArtistTitle = "4";
+
+test::ProgramOutput Cli(std::vector<std::string> args)
+{
+    args.insert(args.begin(), kCli);
+    return test::RunProgram(args);
+}
+
+// Every entry below root: its type, permission bits and contents.
+std::map<std::string, std::string> Snapshot(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(entry.path().c_str(), &status), 0);
+        std::string value = std::to_string(status.st_mode);
+        if (S_ISREG(status.st_mode)) {
+            const Bytes bytes = test::ReadFile(entry.path());
+            value.append(bytes.begin(), bytes.end());
+        }
+        entries[fs::relative(entry.path(), root)] = value;
+    }
+    return entries;
+}
+
+Bytes WithTrailer(Bytes song, const test::V1Fields& fields)
+{
+    const Bytes trailer = test::Id3v1Trailer(fields);
+    song.insert(song.end(), trailer.begin(), trailer.end());
+    return song;
+}
+
+// A library in Base/lib, and Base/out to move it to; journals in State.
+struct UndoFixture : ::testing::Test {
+    TempDir Base;
+    TempDir State;
+    std::string Lib = Base / "lib";
+    std::string Out = Base / "out";
+
+    UndoFixture()
+    {
+        ::setenv("XDG_STATE_HOME", State.Path().c_str(), 1);
+        fs::create_directory(Out);
+    }
+    ~UndoFixture() override { ::unsetenv("XDG_STATE_HOME"); }
+
+    // Songs with a trailer (written over), without one (appended), one that
+    // keeps its stamp, odd bytes in names, modes other than the default.
+    void WriteLibrary(int extraSongs = 0)
+    {
+        test::WriteFileWithParents(Lib + "/a/one.mp3", WithTrailer(test::TaggedMp3("Art", "Alb", "1", "One"),
+                                                                   {.Title = "One", .Comment = "old words"}));
+        test::WriteFileWithParents(Lib + "/a/two.mp3", test::TaggedMp3("Art", "Alb", "2", "Two"));
+        test::WriteFileWithParents(Lib + "/b/c/three.MP3", WithTrailer(test::TaggedMp3("Other", "Rec", "3", "Three"),
+                                                                       {.Comment = "OLD:kept"}));
+        test::WriteFileWithParents(Lib + "/b/odd \x01\xff name.mp3", test::TaggedMp3("Band", "", "4", "Four"));
+        test::WriteFileWithParents(Lib + "/b/notes.txt", test::Text("not a song"));
+        fs::permissions(Lib + "/a/two.mp3", fs::perms(0640));
+        for (int i = 0; i < extraSongs; ++i)
+            test::WriteFileWithParents(Lib + "/d" + std::to_string(i % 5) + "/s" + std::to_string(i) + ".mp3",
+                                       test::TaggedMp3("Band " + std::to_string(i % 3), "Disc " + std::to_string(i % 4),
+                                                       std::to_string(i), "Song " + std::to_string(i)));
+    }
+
+    std::vector<std::string> RenameToOut(const char* method = kMethodArtistAlbumDirectories) const
+    {
+        return {"run", "--rename", "--method", method, "--move-to", Out, "--format", "json", "--quiet", Lib};
+    }
+
+    std::map<std::string, std::string> Tree() const { return Snapshot(Base.Path()); }
+};
+
+std::vector<json> JsonRows(const std::string& out)
+{
+    std::vector<json> rows;
+    for (const std::string& line : test::Lines(out))
+        rows.push_back(test::ParseCliJson(line));
+    return rows;
+}
+
+TEST_F(UndoFixture, UndoAfterAMovingRunGivesBackTheTreeByteForByte)
+{
+    WriteLibrary();
+    const auto before = Tree();
+    const auto run = Cli(RenameToOut());
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    ASSERT_TRUE(fs::exists(Out + "/Art/Alb/T001 - One.mp3")) << run.Out;
+    ASSERT_NE(Tree(), before);
+
+    const auto dry = Cli({"undo", "--dry-run", "--format", "json", "--quiet"});
+    EXPECT_EQ(dry.Status, 0) << dry.Err;
+    const auto shown = JsonRows(dry.Out);
+    EXPECT_EQ(shown.size(), 4u) << dry.Out;
+    for (const json& row : shown)
+        EXPECT_EQ(row["Kind"], "built") << row;
+    // Newest file first: the last file the run moved comes back first.
+    EXPECT_EQ(test::BytesFromJsonText(shown.front()["NewName"]), "odd \x01\xff name.mp3");
+    EXPECT_EQ(test::BytesFromJsonText(shown.back()["NewName"]), "one.mp3");
+    EXPECT_NE(Tree(), before) << "a dry run changes nothing";
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Tree(), before);
+
+    // A second undo finds everything in place.
+    const auto again = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(again.Status, 0) << again.Err;
+    EXPECT_EQ(again.Out, "");
+    EXPECT_EQ(Tree(), before);
+}
+
+TEST_F(UndoFixture, UndoMovesBackAcrossFileSystems)
+{
+    TempDir other("/dev/shm");
+    Out = other.Path();
+    WriteLibrary();
+    const auto before = Snapshot(Lib);
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    ASSERT_TRUE(fs::exists(Out + "/Art/Alb/T002 - Two.mp3"));
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Snapshot(Lib), before);
+    EXPECT_TRUE(fs::is_empty(Out)) << "the levels the run made are gone";
+}
+
+TEST_F(UndoFixture, UndoAfterARunWithFailures)
+{
+    WriteLibrary();
+    fs::permissions(Lib + "/b/odd \x01\xff name.mp3", fs::perms(0444)); // the stamp fails
+    test::WriteFileWithParents(Out + "/Other/Rec/T003 - Three.mp3", test::Text("in the way")); // the target is taken
+    // The old directory goes after the run: undo makes it again.
+    const auto before = Tree();
+    const auto run = Cli(RenameToOut());
+    ASSERT_EQ(run.Status, 1) << run.Out;
+    fs::remove_all(Lib + "/a");
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Tree(), before);
+}
+
+TEST_F(UndoFixture, AFileChangedAfterTheRunIsLeftAlone)
+{
+    WriteLibrary();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const std::string changed = Out + "/Art/Alb/T002 - Two.mp3";
+    Bytes bytes = test::ReadFile(changed);
+    bytes.push_back(0);
+    test::WriteFile(changed, bytes);
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 1);
+    int failures = 0;
+    for (const json& row : JsonRows(undo.Out)) {
+        if (row["Kind"] == "failure") {
+            ++failures;
+            EXPECT_EQ(test::BytesFromJsonText(row["OrigName"]), "T002 - Two.mp3");
+            EXPECT_EQ(row["NewName"], "Changed since the run; left alone");
+        }
+    }
+    EXPECT_EQ(failures, 1) << undo.Out;
+    EXPECT_EQ(test::ReadFile(changed), bytes);
+    EXPECT_FALSE(fs::exists(Lib + "/a/two.mp3"));
+    EXPECT_TRUE(fs::exists(Lib + "/a/one.mp3"));
+    EXPECT_TRUE(fs::exists(Out + "/Art/Alb")) << "a level that still holds a file stays";
+}
+
+// Kills the run at a random moment, a bounded number of times: whatever it
+// had done, undo takes it back.
+TEST_F(UndoFixture, UndoAfterARunKilledAtRandomPoints)
+{
+    constexpr int kRepeats = 8;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    WriteLibrary(40);
+    const auto before = Tree();
+    // How long a whole run takes here sets the range of the kill.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const auto whole = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(Cli({"undo", "--quiet"}).Status, 0);
+    ASSERT_EQ(Tree(), before);
+
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const auto delay = std::uniform_int_distribution<int64_t>(
+            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count())(random);
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " us");
+        std::vector<std::string> args = RenameToOut();
+        args.insert(args.begin(), kCli);
+        std::vector<char*> words;
+        for (auto& arg : args)
+            words.push_back(arg.data());
+        words.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        const auto undo = Cli({"undo", "--quiet"});
+        EXPECT_NE(undo.Status, 1) << undo.Err << undo.Out;
+        EXPECT_EQ(Tree(), before);
+        // The next round starts from the journal of its own run.
+        for (const auto& journal : fs::directory_iterator(State.Path() + "/Quorvel/Sonvira/runs"))
+            fs::remove(journal);
+    }
+}
+
+struct ClashCase {
+    const char* Name;
+    bool Rename;
+};
+
+// Rows in order: "B - U.mp3" already bears its name; "C - V.mp3" has no tag;
+// w.mp3's name is taken by it; x.mp3 and y.mp3 want one name.
+void WriteClashes(const TempDir& dir)
+{
+    test::WriteFile(dir / "B - U.mp3", test::TaggedMp3("B", "", "", "U"));
+    test::WriteFile(dir / "C - V.mp3", test::MpegFrames(2));
+    test::WriteFile(dir / "w.mp3", test::TaggedMp3("C", "", "", "V"));
+    test::WriteFile(dir / "x.mp3", test::TaggedMp3("A", "", "", "T"));
+    test::WriteFile(dir / "y.mp3", test::TaggedMp3("A", "", "", "T"));
+}
+
+TEST_F(UndoFixture, ClashNotesInTestAndRenameMode)
+{
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "rename mode" : "test mode");
+        TempDir dir;
+        WriteClashes(dir);
+        const auto unchangedBefore = test::ReadFile(dir / "B - U.mp3");
+        const auto wBefore = test::ReadFile(dir / "w.mp3");
+        const auto yBefore = test::ReadFile(dir / "y.mp3");
+        std::vector<std::string> args{"run", "--method", kMethodArtistTitle, "--format", "json", "--quiet"};
+        if (rename)
+            args.push_back("--rename");
+        args.push_back(dir.Path());
+        const auto run = Cli(args);
+        std::vector<std::string> seen;
+        for (const json& row : JsonRows(run.Out))
+            seen.push_back(test::BytesFromJsonText(row["OrigName"]) + " " + row["Kind"].get<std::string>() + " " +
+                           row.value("Note", "-"));
+        const std::vector<std::string> expected =
+            rename ? std::vector<std::string>{"B - U.mp3 built unchanged", "C - V.mp3 no-name -",
+                                              "w.mp3 built target-exists", "w.mp3 move-failed -", "x.mp3 built -",
+                                              "y.mp3 built same-as-row-5", "y.mp3 move-failed -"}
+                   : std::vector<std::string>{"B - U.mp3 built unchanged", "C - V.mp3 no-name -",
+                                              "w.mp3 built target-exists", "x.mp3 built -",
+                                              "y.mp3 built same-as-row-4"};
+        EXPECT_EQ(seen, expected) << run.Out;
+        EXPECT_EQ(run.Status, rename ? 1 : 0);
+        // Neither stamped nor moved.
+        EXPECT_EQ(test::ReadFile(dir / "B - U.mp3"), unchangedBefore);
+        EXPECT_EQ(test::ReadFile(dir / "w.mp3"), wBefore);
+        EXPECT_EQ(test::ReadFile(dir / "y.mp3"), yBefore);
+        EXPECT_EQ(fs::exists(dir / "A - T.mp3"), rename);
+    }
+}
+
+TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
+{
+    WriteLibrary();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    ASSERT_EQ(Cli({"undo", "--quiet"}).Status, 0);
+    const auto runs = Cli({"runs"});
+    ASSERT_EQ(runs.Status, 0) << runs.Err;
+    const auto lines = test::Lines(runs.Out);
+    ASSERT_EQ(lines.size(), 2u) << runs.Out;
+    EXPECT_NE(lines[0].find("  run  4 files, 4 moved, 0 failed  " + Lib), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("  undo  4 files, 4 moved, 0 failed  "), std::string::npos) << lines[1];
+
+    // The run's journal is ten days old.
+    const std::string oldJournal = lines[0].substr(lines[0].rfind("  ") + 2);
+    const auto tenDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 10);
+    fs::last_write_time(oldJournal, tenDaysAgo);
+    EXPECT_EQ(Cli({"runs", "--prune", "30"}).Out, runs.Out);
+    const auto pruned = Cli({"runs", "--prune", "7"});
+    EXPECT_EQ(pruned.Status, 0);
+    EXPECT_EQ(test::Lines(pruned.Out), std::vector<std::string>{lines[1]});
+    EXPECT_FALSE(fs::exists(oldJournal));
+    EXPECT_EQ(Cli({"undo"}).Status, 2) << "no run left to undo";
+    EXPECT_EQ(Cli({"runs", "--prune", "x"}).Status, 2);
+}
+
+} // namespace
+} // namespace sonvira
