@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <exception>
 
@@ -112,6 +113,7 @@ void TtMainForm::Button1Click()
     running_ = false;
     ShowPendingChanges();
     RenameGrid->setUpdatesEnabled(true);
+    sbPanel->setUpdatesEnabled(true);
     lastTableRepaint_.invalidate();
     lblRunCounts->hide();
     pbBusy->hide();
@@ -257,6 +259,9 @@ void TtMainForm::ProcessMessages()
     if (running_) {
         const bool repaint = !lastTableRepaint_.isValid() || lastTableRepaint_.hasExpired(kTableRepaintMs);
         RenameGrid->setUpdatesEnabled(repaint);
+        // The busy indicator's animation would repaint the status bar at
+        // every chance; it moves when the table is let paint.
+        sbPanel->setUpdatesEnabled(repaint);
         if (repaint) {
             lastTableRepaint_.start();
             ShowPendingChanges();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,7 @@ TEST_F(RunTest, ATestRunFillsTheGridAndLeavesTheFilesAlone)
     EXPECT_FALSE(form->CheckBox3->isEnabled());
     EXPECT_FALSE(form->CheckBox3->isChecked());
     EXPECT_TRUE(form->RenameGrid->updatesEnabled()) << "the table paints freely again";
+    EXPECT_TRUE(form->sbPanel->updatesEnabled()) << "so does the status bar";
     EXPECT_EQ(ReadFile(music + "/a.mp3"), before);
     EXPECT_TRUE(errors_.empty());
 }

@@ -278,5 +278,35 @@ TEST(WindowSettings, TheFirstArgumentGivesTheStartDirectory)
     }
 }
 
+TEST(WindowSettings, ColumnWidthsAreCommaSeparatedPositiveIntegers)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> widths;
+    };
+    for (const auto& c : {Case{"100,200,30,4", {100, 200, 30, 4}}, Case{"7", {7}}, Case{"", {}},
+                          Case{"100,,3", {}}, Case{"1,2,", {}}, Case{",1", {}}, Case{"1,0,2", {}},
+                          Case{"1,-2", {}}, Case{"1;2", {}}, Case{"1, 2", {}}, Case{"99999999999", {}}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseColumnWidths(c.text), c.widths);
+    }
+    EXPECT_EQ(ColumnWidthsText({100, 200, 30, 4}), "100,200,30,4");
+}
+
+TEST(WindowSettings, LaterValuesOfTheWrongTypeOrRangeAreIgnored)
+{
+    TMemorySettingsStore store;
+    store.Values = {{"ProcessSubDirectories", 0}, {"KeepAllLetters", 2}, {"ConfirmRealRun", std::string("1")},
+                    {"WindowGeometry", 5}, {"ColumnWidths", std::string("10,20,30,40")}};
+    const auto values = ReadWindowValues(store);
+    EXPECT_EQ(values.ProcessSubDirectories, false);
+    EXPECT_EQ(values.KeepAllLetters, std::nullopt);
+    EXPECT_EQ(values.ConfirmRealRun, std::nullopt);
+    EXPECT_EQ(values.WindowGeometry, "");
+    EXPECT_EQ(values.ColumnWidths, (std::vector<int>{10, 20, 30, 40}));
+    store.KeyExists = false;
+    EXPECT_EQ(ReadWindowValues(store).ProcessSubDirectories, std::nullopt);
+}
+
 } // namespace
 } // namespace sonvira::test
