@@ -24,6 +24,7 @@ using test::TempDir;
 constexpr int kArtistTitleMethod = 4;   // "at"
 constexpr int kArtistDirTitleMethod = 9; // "Aat": an artist directory level
 constexpr size_t kTrailerSize = 128;
+constexpr size_t kCommentOffset = 97; // within the trailer
 
 // A file removed after the directory was listed, before its turn and before
 // the read-ahead came to it: a failure row that names it, and the walk goes
@@ -139,7 +140,8 @@ TEST(WalkFaults, NamesWithEveryByteInTestMode)
 
 // In rename mode the new names collide (cleaning maps many bytes to none):
 // the first file takes a name, the others stay where they are. Every file is
-// still there, each once, under its old name or a new one.
+// still there, each once, under its old name or a new one, and each file
+// whose move was not refused left its old name.
 TEST(WalkFaults, NamesWithEveryByteInRenameMode)
 {
     for (const int method : {kArtistTitleMethod, kArtistDirTitleMethod}) {
@@ -159,6 +161,21 @@ TEST(WalkFaults, NamesWithEveryByteInRenameMode)
             }
         }
         EXPECT_EQ(ContentsBelow(tree.Root.Path(), true), tree.Contents);
+        for (size_t i = 0; i < view.Rows.size(); ++i) {
+            const bool refused = i + 1 < view.Rows.size() && view.Rows[i + 1].Kind == RowKind::MoveFailed;
+            const std::string& name = *view.Rows[i].Cells[1];
+            if (view.Rows[i].Kind == RowKind::Built && !refused) {
+                EXPECT_FALSE(fs::exists(tree.In + "/" + name)) << "not moved: " << name;
+            }
+        }
+        // Cleaning drops the control bytes: the first name, with byte 1,
+        // took "a - t", stamped with its old name.
+        const Bytes first = test::ReadFile(method == kArtistTitleMethod ? tree.In + "/a - t.mp3"
+                                                                         : tree.Root / "out/a/a - t.mp3");
+        const std::string stamp = "OLD:n\x01.mp3";
+        ASSERT_GE(first.size(), kTrailerSize);
+        const auto comment = first.end() - kTrailerSize + kCommentOffset;
+        EXPECT_EQ(std::string(comment, comment + static_cast<std::ptrdiff_t>(stamp.size())), stamp);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -86,10 +87,20 @@ std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv)
 std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv,
                                      const std::string& onlyPath)
 {
-    argv.insert(argv.begin(), {"strace", "-f", "-o", "/dev/null", "-e", fault, "--"});
+    return UnderStrace(std::vector<std::string>{fault}, std::move(argv), onlyPath);
+}
+
+std::vector<std::string> UnderStrace(const std::vector<std::string>& faults, std::vector<std::string> argv,
+                                     const std::string& onlyPath)
+{
+    std::vector<std::string> words{"strace", "-f", "-o", "/dev/null"};
     if (!onlyPath.empty())
-        argv.insert(argv.begin() + 1, {"-P", onlyPath});
-    return argv;
+        words.insert(words.end(), {"-P", onlyPath});
+    for (const auto& fault : faults)
+        words.insert(words.end(), {"-e", fault});
+    words.push_back("--");
+    words.insert(words.end(), argv.begin(), argv.end());
+    return words;
 }
 
 } // namespace sonvira::test

@@ -30,5 +30,8 @@ std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv);
 // opened on it) count and are hit.
 std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv,
                                      const std::string& onlyPath = "");
+// The same with several faults, each on its own system calls.
+std::vector<std::string> UnderStrace(const std::vector<std::string>& faults, std::vector<std::string> argv,
+                                     const std::string& onlyPath = "");
 
 } // namespace sonvira::test

@@ -1,0 +1,175 @@
+// Renames and moves that the file system refuses at one step, landed by
+// strace on the calls that name the source: the rename itself, the link and
+// unlink that stand in where the no-replace flag is refused, and the removal
+// of the source after a copy into another file system. Whatever fails, the
+// file is found once, under its old name or its new one, and the run says
+// which.
+#include "tests/cli/CliOutput.h"
+#include "tests/support/Mp3Bytes.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/ScopedMount.h"
+#include "tests/support/SkipOutsideCi.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace sonvira {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::TempDir;
+
+constexpr size_t kTrailerSize = 128;
+constexpr size_t kCommentOffset = 97; // within the trailer
+
+constexpr const char* kArtistTitleMethod = "4";       // "at": renamed in place
+constexpr const char* kArtistDirectoriesMethod = "6"; // "ABrt": moved below --move-to
+
+// The old-name stamp of a file's trailer, as long as expected.
+std::string Stamp(const Bytes& file, size_t length)
+{
+    if (file.size() < kTrailerSize)
+        return "";
+    const auto comment = file.end() - kTrailerSize + kCommentOffset;
+    return std::string(comment, comment + static_cast<std::ptrdiff_t>(length));
+}
+
+// Every entry below root, as paths relative to it.
+std::vector<std::string> EntriesBelow(const std::string& root)
+{
+    std::vector<std::string> entries;
+    for (const auto& item : fs::recursive_directory_iterator(root))
+        entries.push_back(fs::relative(item.path(), root).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* Name;
+        bool Moves; // into another file system, else renamed in place
+        std::vector<std::string> Faults;
+        const char* Failure; // the move-failed row's text; nullptr when the file moves
+        Names InSource;      // what the source directory holds afterwards
+        Names InOther;       // what the other file system holds afterwards
+    };
+    const std::string linkInstead = "inject=renameat2:error=EINVAL";
+    const Names source{"x.mp3"};
+    const Names renamed{"Art - Tit.mp3"};
+    const Names moved{"Art", "Art/Alb", "Art/Alb/T002 - Tit.mp3"};
+    const Case cases[] = {
+        {"rename refused", false, {"inject=renameat2:error=EACCES"}, "Permission denied", source, {}},
+        {"rename on a read-only file system", false, {"inject=renameat2:error=EROFS"}, "Read-only file system",
+         source, {}},
+        {"no-replace flag refused: link and unlink", false, {linkInstead}, nullptr, renamed, {}},
+        {"link, then the unlink refused: the new link goes", false,
+         {linkInstead, "inject=unlink,unlinkat:error=EPERM"}, "Operation not permitted", source, {}},
+        // The unlink fails without removing anything, as if another program
+        // had removed the old name just before.
+        {"link, then the source vanished: the new link stays", false,
+         {linkInstead, "inject=unlink,unlinkat:error=ENOENT"}, nullptr, {"Art - Tit.mp3", "x.mp3"}, {}},
+        {"copied, then removing the source refused: the copy goes", true, {"inject=unlink,unlinkat:error=EACCES"},
+         "Permission denied", source, {}},
+        {"copied, then the source vanished: the copy stays", true, {"inject=unlink,unlinkat:error=ENOENT"}, nullptr,
+         source, moved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir tree;
+        TempDir other("/dev/shm");
+        if (c.Moves && test::OnOneFileSystem(tree.Path(), other.Path()))
+            GTEST_SKIP() << "/dev/shm lies on the file system of " << tree.Path() << ": no move would copy";
+        const std::string path = tree / "in/x.mp3";
+        test::WriteFileWithParents(path, test::TaggedMp3("Art", "Alb", "2", "Tit"));
+
+        const auto run = test::RunProgram(test::UnderStrace(
+            c.Faults,
+            {SONVIRA_CLI, "run", "--rename", "--format", "json", "--method",
+             c.Moves ? kArtistDirectoriesMethod : kArtistTitleMethod, "--move-to", other.Path(), tree / "in"},
+            path));
+        if (run.StartError != 0)
+            SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+        const auto lines = test::Lines(run.Out);
+        ASSERT_EQ(lines.size(), c.Failure ? 2u : 1u) << run.Out << run.Err;
+        EXPECT_EQ(test::ParseCliJson(lines[0])["Kind"], "built");
+        if (c.Failure) {
+            EXPECT_EQ(run.Status, 1);
+            const auto failed = test::ParseCliJson(lines[1]);
+            EXPECT_EQ(failed["Kind"], "move-failed");
+            EXPECT_EQ(failed["NewLoc"], "Error Moving");
+            EXPECT_EQ(failed["NewName"], c.Failure);
+        } else {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+        }
+        EXPECT_EQ(EntriesBelow(tree / "in"), c.InSource);
+        EXPECT_EQ(EntriesBelow(other.Path()), c.InOther);
+        // The stamp came first: the file under its new name, or under its
+        // old one where the move failed, carries it.
+        const std::string kept = c.Failure ? path : c.Moves ? other / moved.back() : tree / ("in/" + renamed.front());
+        const std::string stamp = "OLD:x.mp3";
+        EXPECT_EQ(Stamp(test::ReadFile(kept), stamp.size()), stamp);
+    }
+}
+
+// A file system without unnamed files (FAT, through FUSE) takes the copy under
+// a temporary name; a copy that fails (the source cannot be read) removes it,
+// and the levels made for the file go too.
+TEST(MoveFaults, AFailedCopyLeavesNoTemporaryFile)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    TempDir tree;
+    const std::string path = tree / "x.mp3";
+    test::WriteFile(path, test::TaggedMp3("Art", "Alb", "2", "Tit"));
+    // The copy reads the source with read(); the analysis and the stamp with pread().
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=read:error=EIO",
+        {SONVIRA_CLI, "run", "--rename", "--format", "json", "--method", kArtistDirectoriesMethod, "--move-to",
+         mount->Path(), tree.Path()},
+        path));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    const auto lines = test::Lines(run.Out);
+    ASSERT_EQ(lines.size(), 2u) << run.Out << run.Err;
+    EXPECT_EQ(test::ParseCliJson(lines[1])["NewName"], "Input/output error");
+    EXPECT_EQ(EntriesBelow(tree.Path()), std::vector<std::string>{"x.mp3"});
+    EXPECT_EQ(EntriesBelow(mount->Path()), std::vector<std::string>{});
+}
+
+// A change of letter case alone goes through a temporary name on a file
+// system that ignores case; when the second rename is refused the file takes
+// its old name back.
+TEST(MoveFaults, ARefusedCaseOnlyRenameKeepsTheOldName)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+    // Only the calls that name the new spelling are refused.
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=rename,renameat,renameat2,link,linkat:error=EACCES",
+        {SONVIRA_CLI, "run", "--rename", "--format", "json", "--method", kArtistTitleMethod, *mount / "d"},
+        *mount / "d/A - B.mp3"));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    EXPECT_EQ(run.Status, 1);
+    const auto lines = test::Lines(run.Out);
+    ASSERT_EQ(lines.size(), 2u) << run.Out << run.Err;
+    EXPECT_EQ(test::ParseCliJson(lines[1])["Kind"], "move-failed");
+    EXPECT_EQ(test::ParseCliJson(lines[1])["NewName"], "Permission denied");
+    EXPECT_EQ(EntriesBelow(*mount / "d"), std::vector<std::string>{"a - b.mp3"});
+    const std::string stamp = "OLD:a - b.mp3";
+    EXPECT_EQ(Stamp(test::ReadFile(*mount / "d/a - b.mp3"), stamp.size()), stamp);
+}
+
+} // namespace
+} // namespace sonvira
