@@ -55,10 +55,12 @@ TEST(ResultsModel, GrowingByOneRowInsertsWithoutAReset)
 TEST(ResultsGrid, SetsTheTopRowAlsoForRowsNotYetLaidOut)
 {
     TResultsGrid grid(4, 2);
-    grid.resize(600, 24 * 6 + 2 * grid.frameWidth() + grid.horizontalHeader()->height());
+    // Room for six rows as high as the font makes them.
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    grid.resize(600, rowHeight * 6 + 2 * grid.frameWidth() + grid.horizontalHeader()->height());
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    EXPECT_EQ(grid.VisibleRowCount(), grid.viewport()->height() / TResultsGrid::kRowHeight);
+    EXPECT_EQ(grid.VisibleRowCount(), 6);
 
     // As the run does: rows added with no events handled in between.
     for (int row = 1; row <= 200; ++row) {
