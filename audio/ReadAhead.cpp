@@ -3,7 +3,6 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -12,13 +11,6 @@
 namespace sonvira {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A fetch this long may have waited for the disk; whether it did, the
-// thread's count of block input tells (a long fetch may as well have been
-// cut short by the scheduler).
-constexpr auto kSlowFetch = std::chrono::microseconds(200);
 
 // Blocks the calling thread has read from storage: reads the page cache
 // served do not count.
@@ -87,12 +79,11 @@ TFetchedFile TReadAhead::Take(const std::string& path)
 
 TFetchedFile TReadAhead::FetchHere(const std::string& path)
 {
-    const auto start = Clock::now();
     TFetchedFile file = FetchFile(path, kMaxHead);
-    if (Clock::now() - start < kSlowFetch)
-        return file;
     // Anything this thread read from storage since the last look, the run's
-    // own listings included, says the tree is not in the page cache.
+    // own listings included, says the tree is not in the page cache. The
+    // count decides, not how long the fetch took: a fast disk serves a read
+    // in less time than the scheduler may take from a fetch from the cache.
     const long blocks = InputBlocks();
     if (blocks != runInputBlocks_) {
         runInputBlocks_ = blocks;

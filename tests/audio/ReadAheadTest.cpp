@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <stdexcept>
 #include <string>
@@ -133,6 +134,14 @@ bool Evict(const std::string& path)
     return evicted;
 }
 
+// Blocks this thread has read from storage.
+long InputBlocks()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_inblock;
+}
+
 // While the files come from the page cache the readers rest and nothing is
 // named ahead; files that must come from the disk set them going.
 TEST(ReadAhead, ReadsAheadWhileReadsWaitForTheDisk)
@@ -152,6 +161,12 @@ TEST(ReadAhead, ReadsAheadWhileReadsWaitForTheDisk)
         if (!Evict(path))
             GTEST_SKIP() << "the page cache keeps " << path;
     }
+    // The first file is read here: the readers start from the count of
+    // blocks read, which some kernels do not keep.
+    const long blocksBefore = InputBlocks();
+    ASSERT_EQ(TitleOf(FetchFile(onDisk.Paths[0], TReadAhead::kMaxHead)), TitleOf(onDisk.Paths[0]));
+    if (InputBlocks() == blocksBefore)
+        GTEST_SKIP() << "this kernel does not count the blocks a thread reads";
     TReadAhead readAhead(onDisk.Source(&named));
     for (const std::string& path : onDisk.Paths)
         ASSERT_EQ(TitleOf(readAhead.Take(path)), TitleOf(path));
