@@ -9,9 +9,11 @@ album and track; mutagen reads the ID3v2 frames (or the ID3v1 trailer when the
 file has no ID3v2 frames), and the expected value is the first value of the
 first frame that has one (TIT2/TIT1, TPE2/TPE1/TPE3, TALB, TRCK/TPOS), in
 Windows-1252 with "?" for what it cannot hold, cut at 30 characters; a track
-"N/M" in TRCK gives N. Prints the share of files whose four fields all agree
+"N/M" in TRCK gives N. An ID3v2.3 tag that is unsynchronised as a whole is
+resynchronised here before mutagen reads it. Prints the share of files whose four fields all agree
 and each file that differs; exits 1 unless every file agrees.
 """
+import io
 import json
 import os
 import pathlib
@@ -63,9 +65,23 @@ def trailer(path):
     return {"Title": field(3), "Artist": field(33), "Album": field(63), "Track": track}
 
 
+def resynchronised(path):
+    """The file's ID3v2.3 tag with its unsynchronisation undone, when it has
+    one: mutagen leaves such a tag's frames as stored when an extended header
+    comes first."""
+    data = pathlib.Path(path).read_bytes()
+    if len(data) < 10 or data[:3] != b"ID3" or data[3] != 3 or not data[5] & 0x80:
+        return path
+    size = (data[6] << 21) | (data[7] << 14) | (data[8] << 7) | data[9]
+    body = data[10:10 + size].replace(b"\xff\x00", b"\xff")
+    header = data[:5] + bytes([data[5] & 0x7F]) + bytes(
+        (len(body) >> shift) & 0x7F for shift in (21, 14, 7, 0))
+    return io.BytesIO(header + body + data[10 + size:])
+
+
 def expected(path):
     try:
-        tag = ID3(path, load_v1=False)
+        tag = ID3(resynchronised(path), load_v1=False)
     except ID3NoHeaderError:
         tag = None
     v1 = trailer(path)
