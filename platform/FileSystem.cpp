@@ -20,6 +20,12 @@ namespace {
 constexpr int kTemporaryNameAttempts = 100;
 // Block size of the copy across file systems.
 constexpr size_t kCopyBlockSize = 1 << 20;
+// The source changed while it was copied (its copy is torn and removed), or
+// another file took its name before it was removed (both stay): failures of
+// our own beside the errno values.
+constexpr int kSourceChanged = -1;
+constexpr int kSourceReplaced = -2;
+constexpr const char* kSourceChangedText = "Source changed during the move";
 // Where an unnamed file's descriptor can be linked to a name from.
 constexpr const char* kOwnDescriptors = "/proc/self/fd";
 
@@ -77,15 +83,22 @@ int RenameNoReplace(const std::string& from, const std::string& to)
         const int linkFailure = errno;
         if (linkFailure != EPERM && linkFailure != EOPNOTSUPP && linkFailure != ENOSYS)
             return linkFailure;
-        // No hard links either (FAT through FUSE, for one): look, then rename.
-        // Only a file that another program makes between the two steps could
-        // be replaced.
-        struct stat existing {};
-        if (::lstat(to.c_str(), &existing) == 0)
-            return EEXIST;
-        if (errno != ENOENT)
+        // No hard links either (FAT through FUSE, for one): the target name
+        // is reserved by creating it exclusively, and the rename replaces
+        // only that reservation, never a file another program (or a second
+        // run) put there. A kill between the two leaves an empty file under
+        // the target name.
+        const int reservation = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (reservation < 0)
             return errno;
-        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+        ::close(reservation);
+        if (::rename(from.c_str(), to.c_str()) == 0)
+            return 0;
+        const int renameFailure = errno;
+        struct stat reserved {};
+        if (::lstat(to.c_str(), &reserved) == 0 && S_ISREG(reserved.st_mode) && reserved.st_size == 0)
+            ::unlink(to.c_str());
+        return renameFailure;
     }
     // A source name that vanished meanwhile leaves the file under its new
     // name alone: removing that one too would lose it.
@@ -239,16 +252,47 @@ int PlaceNamedCopy(int source, const struct stat& status, const std::string& dir
     return failure;
 }
 
+bool SameVersion(const struct stat& a, const struct stat& b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Removes from only if that name still holds the file that was copied: the
+// file is renamed aside under a hidden name in its own directory and looked
+// at there. Any other file goes back under the name, never replacing, and
+// the copy stays as well (kSourceReplaced). 0 or the failure.
+int RemoveCopiedSource(const std::string& from, const struct stat& copied)
+{
+    std::string aside;
+    int failure = EEXIST;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && failure == EEXIST; ++attempt) {
+        aside = TemporaryName(ExtractFilePath(from), attempt, ".gone");
+        failure = RenameNoReplace(from, aside);
+    }
+    // A source that another program removed meanwhile is no failure: the
+    // copy is then the only one left and must stay.
+    if (failure == ENOENT)
+        return 0;
+    if (failure != 0)
+        return failure;
+    struct stat found {};
+    if (::lstat(aside.c_str(), &found) == 0 && SameInode(found, copied) && SameVersion(found, copied))
+        return ::unlink(aside.c_str()) == 0 ? 0 : errno;
+    RenameNoReplace(aside, from);
+    return kSourceReplaced;
+}
+
 // Copies from into the directory of to, puts the copy in place without
 // replacing anything and only then removes from. Every failure undoes what
-// was done, so the source stays and no target remains. 0 or the errno.
+// was done, so the source stays and no target remains, except that a source
+// replaced by another file keeps both. 0 or the failure.
 int MoveAcrossFileSystems(const std::string& from, const std::string& to)
 {
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0)
         return EEXIST; // checked first so that nothing is copied in vain
 
-    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (source.Get() < 0)
         return errno;
     struct stat status {};
@@ -263,12 +307,18 @@ int MoveAcrossFileSystems(const std::string& from, const std::string& to)
                                      : PlaceNamedCopy(source.Get(), status, targetDirectory, to);
     if (failure != 0)
         return failure;
-    failure = SyncDirectory(targetDirectory);
-    // A source that another program removed meanwhile is no failure: the copy
-    // is then the only one left and must stay.
-    if (failure == 0 && ::unlink(from.c_str()) != 0 && errno != ENOENT)
+    // A file rewritten in place during the copy keeps its inode: its size or
+    // time tells, and the copy is torn.
+    struct stat copied {};
+    if (::fstat(source.Get(), &copied) != 0)
         failure = errno;
-    if (failure != 0)
+    else if (!SameVersion(copied, status))
+        failure = kSourceChanged;
+    if (failure == 0)
+        failure = SyncDirectory(targetDirectory);
+    if (failure == 0)
+        failure = RemoveCopiedSource(from, copied);
+    if (failure != 0 && failure != kSourceReplaced)
         ::unlink(to.c_str());
     return failure;
 }
@@ -335,7 +385,7 @@ bool MoveFileNoReplace(const std::string& from, const std::string& to, std::stri
     if (failure == EXDEV)
         failure = MoveAcrossFileSystems(from, to);
     if (failure != 0)
-        error = SysErrorMessage(failure);
+        error = failure < 0 ? kSourceChangedText : SysErrorMessage(failure);
     return failure == 0;
 }
 

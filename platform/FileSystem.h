@@ -21,14 +21,17 @@ void RemoveEmptyDirectories(const std::vector<std::string>& levels);
 
 // Renames a file within its file system, never replacing an existing file:
 // renameat2 with RENAME_NOREPLACE, else link and unlink, else (a file system
-// with neither) a look before a plain rename. On failure returns false and
-// sets error to the system's text.
+// with neither) a plain rename over a reservation of the target name made
+// with O_CREAT|O_EXCL. On failure returns false and sets error to the
+// system's text.
 bool RenameFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 // Moves a file, across file systems too, never replacing an existing file;
-// returns once the data is on disk. A copy keeps the permission bits and the
-// modification time where the target file system can hold them. On failure
-// the source stays, no partial target remains, and error holds the system's
-// text.
+// returns once the data is on disk. A copy keeps the owner, the permission
+// bits and the modification time where the target file system can hold them.
+// On failure the source stays, no partial target remains, and error holds
+// the system's text. A source that changed during the copy stays and its copy
+// goes; a file that took the source's name meanwhile stays beside the copy;
+// both fail with "Source changed during the move".
 bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 
 // What stands at the path a file is to be renamed or moved to.

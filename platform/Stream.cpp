@@ -105,6 +105,12 @@ int64_t TFileStream::Write(const void* buffer, int64_t n)
     return done;
 }
 
+void TFileStream::Reserve(int64_t offset, int64_t n)
+{
+    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, offset, n) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        throw EWriteError();
+}
+
 void TFileStream::Truncate(int64_t size)
 {
     if (::ftruncate(fd_, size) != 0)

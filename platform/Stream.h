@@ -51,6 +51,11 @@ public:
     int64_t Read(void* buffer, int64_t n) override;
     int64_t Write(const void* buffer, int64_t n) override;
 
+    // Reserves the disk space for n bytes at offset without changing the
+    // size, so that a full disk refuses a write before any byte of it lands;
+    // raises EWriteError when there is no room. Where the file system cannot
+    // reserve, nothing is done and the write takes its chances.
+    void Reserve(int64_t offset, int64_t n);
     // Cuts or extends the file to size bytes; raises EWriteError on failure.
     void Truncate(int64_t size);
     // Puts the bytes written so far on the disk; raises EWriteError when the

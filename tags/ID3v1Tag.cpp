@@ -195,6 +195,10 @@ void TID3v1Tag::SaveToFile(TFileStream& stream)
 
     stream.Seek(oldSize);
     try {
+        // The room for the whole block first, so that a full disk refuses
+        // it before a byte is written: a write cut short, and a kill between
+        // its parts, would leave part of a block in the audio for good.
+        stream.Reserve(oldSize, trailer::kSize);
         WriteToStream(stream);
         stream.Flush();
     } catch (const EWriteError&) {

@@ -4,6 +4,7 @@
 #include "renamer/RenameRun.h"
 #include "tests/renamer/RecordingRunView.h"
 #include "tests/support/Mp3Bytes.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 
@@ -66,6 +67,31 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
         EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
     }
+}
+
+// On a nearly full disk a trailer's write would be cut short after the 64
+// bytes that still fit, and a kill before the rest would leave them in the
+// audio for good (a later stamp appends after them). The room for the whole
+// block is reserved first, so the full disk refuses the stamp before a byte
+// is written, and the kill at the second write never comes.
+TEST(FullFileSystem, AKillDuringTheStampLeavesNoPartOfATrailer)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountTmpfs(1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    Bytes song = test::TaggedMp3("Artist", "", "", "Title");
+    song.resize(2 * 4096 + 4096 - 64, 0x55);
+    test::WriteFile(*mount / "song.mp3", song);
+    mount->Fill("filler");
+
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=pwrite64:signal=SIGKILL:when=2", {SONVIRA_CLI, "run", "--rename", "--quiet", mount->Path()}));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    EXPECT_EQ(run.Status, 1) << run.Err; // the refused stamp is a failure row
+    EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
+    EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
 }
 
 // A move into another file system that is full, or read-only, fails as a

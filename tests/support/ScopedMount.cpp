@@ -14,6 +14,17 @@ namespace {
 
 std::string TmpfsOptions(size_t bytes) { return "size=" + std::to_string(bytes) + ",mode=0777"; }
 
+// An image file of bytes holding an empty vfat file system; false when it
+// cannot be made.
+bool MakeVfatImage(const std::string& image, size_t bytes)
+{
+    const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return sized && std::system(("mkfs.vfat " + image + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<ScopedMount> ScopedMount::MountTmpfs(size_t bytes, std::string& whyNot)
@@ -30,23 +41,29 @@ std::unique_ptr<ScopedMount> ScopedMount::MountTmpfs(size_t bytes, std::string& 
 
 std::unique_ptr<ScopedMount> ScopedMount::MountVfat(size_t bytes, std::string& whyNot)
 {
+    return MountFat(bytes, true, whyNot);
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::MountFuseFat(size_t bytes, std::string& whyNot)
+{
+    return MountFat(bytes, false, whyNot);
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::MountFat(size_t bytes, bool kernelFirst, std::string& whyNot)
+{
     std::unique_ptr<ScopedMount> mount(new ScopedMount());
     mount->bytes_ = bytes;
     mount->imageDir_ = std::make_unique<TempDir>();
     const std::string image = *mount->imageDir_ / "vfat.img";
     const std::string quiet = " >/dev/null 2>&1";
-    const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!sized || std::system(("mkfs.vfat " + image + quiet).c_str()) != 0) {
+    if (!MakeVfatImage(image, bytes)) {
         whyNot = "cannot make a vfat image (mkfs.vfat from dosfstools is needed)";
         return nullptr;
     }
-    if (std::system(("mount -o loop " + image + " " + mount->Path() + quiet).c_str()) == 0 ||
+    if ((kernelFirst && std::system(("mount -o loop " + image + " " + mount->Path() + quiet).c_str()) == 0) ||
         std::system(("fusefat -o rw+ " + image + " " + mount->Path() + quiet).c_str()) == 0)
         return mount;
-    whyNot = "cannot mount a vfat image here: the kernel has no vfat or loop devices, and fusefat is not installed";
+    whyNot = "cannot mount a vfat image here: fusefat is not installed or FUSE is not permitted";
     return nullptr;
 }
 

@@ -19,6 +19,9 @@ public:
     // A vfat file system (case-insensitive) in an image file: mounted by the
     // kernel through a loop device, or by fusefat where the kernel has no vfat.
     static std::unique_ptr<ScopedMount> MountVfat(size_t bytes, std::string& whyNot);
+    // The same through fusefat alone: a file system that refuses both
+    // no-replace renames and hard links.
+    static std::unique_ptr<ScopedMount> MountFuseFat(size_t bytes, std::string& whyNot);
     ~ScopedMount();
     ScopedMount(const ScopedMount&) = delete;
     ScopedMount& operator=(const ScopedMount&) = delete;
@@ -32,10 +35,10 @@ public:
 
 private:
     ScopedMount() = default;
+    static std::unique_ptr<ScopedMount> MountFat(size_t bytes, bool kernelFirst, std::string& whyNot);
     TempDir dir_;
     size_t bytes_ = 0;
     std::unique_ptr<TempDir> imageDir_; // holds the vfat image
-
 };
 
 } // namespace sonvira::test
