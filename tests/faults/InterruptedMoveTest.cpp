@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
-#include <functional>
-#include <spawn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <spawn.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -36,6 +38,8 @@ constexpr int64_t kSourceSize = 256 * kMiB;
 constexpr int kKillingRead = 17;
 constexpr int64_t kCopiedWhenKilled = (kKillingRead - 1) * kMiB;
 constexpr int kArtistTitleDirectoryMethod = 9; // "Aat"
+// A held move that has neither copied nor ended by then is let go.
+constexpr auto kLongestWait = std::chrono::seconds(60);
 
 int64_t BytesUsed(const std::string& path)
 {
