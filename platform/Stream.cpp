@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace sonvira {
@@ -107,6 +108,13 @@ int64_t TFileStream::Write(const void* buffer, int64_t n)
 
 void TFileStream::Reserve(int64_t offset, int64_t n)
 {
+    // Room this large cannot run out under a small write, unless another
+    // program fills the disk at that very moment.
+    constexpr int64_t kRoomToSpare = 16 * 1024 * 1024;
+    struct statvfs space {};
+    if (::fstatvfs(fd_, &space) == 0 &&
+        static_cast<int64_t>(space.f_bavail) * static_cast<int64_t>(space.f_frsize) >= kRoomToSpare + n)
+        return;
     if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, offset, n) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         throw EWriteError();
 }

@@ -52,9 +52,11 @@ public:
     int64_t Write(const void* buffer, int64_t n) override;
 
     // Reserves the disk space for n bytes at offset without changing the
-    // size, so that a full disk refuses a write before any byte of it lands;
-    // raises EWriteError when there is no room. Where the file system cannot
-    // reserve, nothing is done and the write takes its chances.
+    // size, where the file system is nearly full, so that a full disk refuses
+    // a write before any byte of it lands; raises EWriteError when there is
+    // no room. With room to spare, or where the file system cannot reserve,
+    // nothing is done: a reservation sets the file's modification time, which
+    // would tell a later undo that a file killed before its write changed.
     void Reserve(int64_t offset, int64_t n);
     // Cuts or extends the file to size bytes; raises EWriteError on failure.
     void Truncate(int64_t size);

@@ -3,6 +3,7 @@
 #include "tests/cli/CliOutput.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,30 @@ TEST_F(UndoFixture, UndoAfterARunKilledAtRandomPoints)
         for (const auto& journal : fs::directory_iterator(State.Path() + "/Quorvel/Sonvira/runs"))
             fs::remove(journal);
     }
+}
+
+// A kill as the stamp is about to append a trailer leaves the file's bytes as
+// they were; its time must stay too, or undo would take it for a file that
+// another program changed and refuse it.
+TEST_F(UndoFixture, UndoAfterAKillJustBeforeAStampsWrite)
+{
+    WriteLibrary();
+    const auto before = Tree();
+    const std::string unstamped = Lib + "/a/two.mp3"; // no trailer: the stamp appends one
+    const auto run = test::RunProgram(
+        test::UnderStrace("inject=pwrite64:signal=SIGKILL:when=1", [&] {
+            auto args = RenameToOut();
+            args.insert(args.begin(), kCli);
+            return args;
+        }(), unstamped));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    ASSERT_NE(run.Status, 0) << "the run was not killed";
+    ASSERT_TRUE(fs::exists(Out + "/Art/Alb/T001 - One.mp3")) << "the first file moved before the kill";
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Tree(), before);
 }
 
 struct ClashCase {
