@@ -276,10 +276,17 @@ int RemoveCopiedSource(const std::string& from, const struct stat& copied)
     if (failure != 0)
         return failure;
     struct stat found {};
-    if (::lstat(aside.c_str(), &found) == 0 && SameInode(found, copied) && SameVersion(found, copied))
-        return ::unlink(aside.c_str()) == 0 ? 0 : errno;
-    RenameNoReplace(aside, from);
-    return kSourceReplaced;
+    if (::lstat(aside.c_str(), &found) != 0 || !SameInode(found, copied) || !SameVersion(found, copied)) {
+        RenameNoReplace(aside, from);
+        return kSourceReplaced;
+    }
+    if (::unlink(aside.c_str()) == 0)
+        return 0;
+    // The source goes back under its name and the copy goes; where the
+    // source cannot go back, the copy is the file's one visible name and
+    // stays.
+    const int unlinkFailure = errno;
+    return RenameNoReplace(aside, from) == 0 ? unlinkFailure : 0;
 }
 
 // Copies from into the directory of to, puts the copy in place without

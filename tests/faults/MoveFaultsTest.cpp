@@ -58,6 +58,7 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
         const char* Failure; // the move-failed row's text; nullptr when the file moves
         Names InSource;      // what the source directory holds afterwards
         Names InOther;       // what the other file system holds afterwards
+        bool AnyPath = false; // the fault lands on calls on any path, not only the source's
     };
     const std::string linkInstead = "inject=renameat2:error=EINVAL";
     const Names source{"x.mp3"};
@@ -74,10 +75,15 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
         // had removed the old name just before.
         {"link, then the source vanished: the new link stays", false,
          {linkInstead, "inject=unlink,unlinkat:error=ENOENT"}, nullptr, {"Art - Tit.mp3", "x.mp3"}, {}},
-        {"copied, then removing the source refused: the copy goes", true, {"inject=unlink,unlinkat:error=EACCES"},
-         "Permission denied", source, {}},
-        {"copied, then the source vanished: the copy stays", true, {"inject=unlink,unlinkat:error=ENOENT"}, nullptr,
+        // After the copy the source is renamed aside under a hidden name
+        // (the second renameat2; the first is the rename that the other file
+        // system refuses), then removed under that name.
+        {"copied, then renaming the source aside refused: the copy goes", true,
+         {"inject=renameat2:error=EACCES:when=2"}, "Permission denied", source, {}},
+        {"copied, then the source vanished: the copy stays", true, {"inject=renameat2:error=ENOENT:when=2"}, nullptr,
          source, moved},
+        {"copied, then removing the source aside refused: it takes its name back, the copy goes", true,
+         {"inject=unlink,unlinkat:error=EACCES:when=1"}, "Permission denied", source, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -92,7 +98,7 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
             c.Faults,
             {SONVIRA_CLI, "run", "--rename", "--format", "json", "--method",
              c.Moves ? kArtistDirectoriesMethod : kArtistTitleMethod, "--move-to", other.Path(), tree / "in"},
-            path));
+            c.AnyPath ? "" : path));
         if (run.StartError != 0)
             SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
         const auto lines = test::Lines(run.Out);
