@@ -21,6 +21,11 @@ long InputBlocks()
     return usage.ru_inblock;
 }
 
+// The run's thread looks at its count of blocks read once in this many
+// fetches: a tree on the disk starts the readers a few files late, and a
+// tree in the page cache costs no system call per file.
+constexpr size_t kFetchesPerLook = 16;
+
 } // namespace
 
 TReadAhead::TReadAhead(NextFile next, Mode mode)
@@ -80,6 +85,9 @@ TFetchedFile TReadAhead::Take(const std::string& path)
 TFetchedFile TReadAhead::FetchHere(const std::string& path)
 {
     TFetchedFile file = FetchFile(path, kMaxHead);
+    if (++fetchesSinceLook_ < kFetchesPerLook)
+        return file;
+    fetchesSinceLook_ = 0;
     // Anything this thread read from storage since the last look, the run's
     // own listings included, says the tree is not in the page cache. The
     // count decides, not how long the fetch took: a fast disk serves a read

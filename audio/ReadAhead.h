@@ -96,6 +96,7 @@ private:
     int idleReaders_ = 0;
     size_t cachedFetches_ = 0; // readers' fetches in a row that did not wait for the disk
     long runInputBlocks_ = 0;  // the run's thread's block input when last looked at
+    size_t fetchesSinceLook_ = 0; // the run's own fetches since it last looked
     std::vector<std::thread> readers_;
 };
 
