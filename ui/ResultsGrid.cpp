@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace sonvira {
 
@@ -17,6 +18,16 @@ namespace {
 // Room above and below a row's text.
 constexpr int kRowPadding = 8;
 constexpr int kOrigLocColumn = 0;
+constexpr int kOrigNameColumn = 1;
+constexpr int kNewLocColumn = 2;
+constexpr int kNewNameColumn = 3;
+
+bool IsFile(const std::string& directory, const std::string& name)
+{
+    std::error_code error;
+    return !directory.empty() && !name.empty() &&
+           std::filesystem::is_regular_file(std::filesystem::path(directory) / name, error);
+}
 
 } // namespace
 
@@ -132,6 +143,15 @@ void TResultsGrid::CopySelectedRows() const
         QApplication::clipboard()->setText(SelectedRowsText());
 }
 
+QString TResultsGrid::ContainingFolder(int row) const
+{
+    const std::string& found = model_.Cell(kOrigLocColumn, row);
+    const std::string& moved = model_.Cell(kNewLocColumn, row);
+    if (!IsFile(found, model_.Cell(kOrigNameColumn, row)) && IsFile(moved, model_.Cell(kNewNameColumn, row)))
+        return DisplayText(moved);
+    return DisplayText(found);
+}
+
 void TResultsGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
@@ -148,8 +168,7 @@ void TResultsGrid::contextMenuEvent(QContextMenuEvent* event)
     if (clicked.isValid() && !selectionModel()->isRowSelected(clicked.row(), {}))
         selectRow(clicked.row());
     const auto current = clicked.isValid() ? clicked : currentIndex();
-    const QString directory =
-        current.isValid() ? DisplayText(model_.Cell(kOrigLocColumn, current.row() + model_.FixedRows())) : QString();
+    const QString directory = current.isValid() ? ContainingFolder(current.row() + model_.FixedRows()) : QString();
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ResultsMenu"));

@@ -35,9 +35,13 @@ public:
     // rows ended by a line feed.
     QString SelectedRowsText() const;
     void CopySelectedRows() const;
+    // The directory that holds a grid row's file now: where it was found
+    // while it is still there, else where the run moved it when it is there
+    // (after a real run), else where it was found.
+    QString ContainingFolder(int row) const;
 
 signals:
-    // "Open Containing Folder" for a row: the directory the row's file was found in.
+    // "Open Containing Folder" for a row.
     void OpenFolderRequested(const QString& directory);
     // The view took a new size (after the window's layout gave it one).
     void Resized();

@@ -1,5 +1,7 @@
 #include "ui/ResultsGrid.h"
 
+#include "tests/support/TempDir.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -7,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace sonvira::test {
 namespace {
@@ -78,6 +82,27 @@ TEST(ResultsGrid, ShowsValidUtf8AsSuchAndOtherBytesOneCharacterEach)
 {
     EXPECT_EQ(DisplayText("Mot\xC3\xB6rhead"), QString::fromUtf8("Mot\xC3\xB6rhead"));
     EXPECT_EQ(DisplayText("Mot\xF6rhead"), QString::fromUtf8("Mot\xC3\xB6rhead"));
+}
+
+// "Open Containing Folder" opens where the file is: where it was found
+// until a real run moves it, then where it went; where it was found again
+// when a failed move left it there or it is nowhere.
+TEST(ResultsGrid, TheContainingFolderIsWhereTheFileIsNow)
+{
+    TempDir tree;
+    TResultsGrid grid(4, 2);
+    const std::vector<std::string> cells{tree / "found/", "x.mp3", tree / "moved/", "y.mp3"};
+    for (int column = 0; column < 4; ++column)
+        grid.Model().SetCell(column, 1, cells[static_cast<size_t>(column)]);
+    const QString found = QString::fromStdString(tree / "found/");
+    const QString moved = QString::fromStdString(tree / "moved/");
+
+    EXPECT_EQ(grid.ContainingFolder(1), found) << "nowhere";
+    WriteFileWithParents(tree / "found/x.mp3", Bytes(4, 1));
+    WriteFileWithParents(tree / "moved/y.mp3", Bytes(4, 2));
+    EXPECT_EQ(grid.ContainingFolder(1), found) << "still there, another file at the target";
+    std::filesystem::remove(tree / "found/x.mp3");
+    EXPECT_EQ(grid.ContainingFolder(1), moved);
 }
 
 } // namespace
