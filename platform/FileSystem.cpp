@@ -242,9 +242,13 @@ int PlaceNamedCopy(int source, const struct stat& status, const std::string& dir
         return EEXIST;
     TDescriptor temporary(fd);
 
+    // Closed before any removal: a FUSE file system hides a removed file
+    // that is still open under a name of its own until the close is done,
+    // and the level that holds it would then not be empty.
     int failure = FillCopy(source, status, temporary.Get());
+    const int closeFailure = temporary.Close();
     if (failure == 0)
-        failure = temporary.Close();
+        failure = closeFailure;
     if (failure == 0)
         failure = RenameNoReplace(temporaryPath, to);
     if (failure != 0)

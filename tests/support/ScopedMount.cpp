@@ -60,8 +60,12 @@ std::unique_ptr<ScopedMount> ScopedMount::MountFat(size_t bytes, bool kernelFirs
         whyNot = "cannot make a vfat image (mkfs.vfat from dosfstools is needed)";
         return nullptr;
     }
+    // fusefat single-threaded (-s) answers calls in the order they come: a
+    // file's release after its close is done before the next call, as a
+    // kernel file system would have it, where several threads may answer a
+    // later call first.
     if ((kernelFirst && std::system(("mount -o loop " + image + " " + mount->Path() + quiet).c_str()) == 0) ||
-        std::system(("fusefat -o rw+ " + image + " " + mount->Path() + quiet).c_str()) == 0)
+        std::system(("fusefat -s -o rw+ " + image + " " + mount->Path() + quiet).c_str()) == 0)
         return mount;
     whyNot = "cannot mount a vfat image here: fusefat is not installed or FUSE is not permitted";
     return nullptr;
