@@ -41,7 +41,8 @@ test-sanitize:
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure
 
 # Optimised build of the benchmarks: the hot paths (Google Benchmark), then the
-# whole run over a generated tree of 10,000 files, figures in bench.json.
+# whole run over a generated tree of 10,000 files, figures in bench.json, then
+# how the names of both modes keep the tags' letters on that tree.
 $(BENCH_DIR)/build.ninja:
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVIRA_WERROR=ON -DSONVIRA_BENCH=ON $(CMAKE_FLAGS)
 
@@ -49,6 +50,7 @@ bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j2
 	$(BENCH_DIR)/bench/sonvira-bench-hot --benchmark_out=$(BENCH_DIR)/bench-hot.json --benchmark_out_format=json
 	$(BENCH_DIR)/bench/sonvira-bench-run --files 10000 --runs 5 --corpus $(BENCH_DIR)/corpus --json $(BENCH_DIR)/bench.json
+	$(BENCH_DIR)/bench/sonvira-bench-names --files 10000 --corpus $(BENCH_DIR)/corpus
 
 # libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in a
 # build of their own, run one after the other for FUZZ_SECONDS each: 60 by

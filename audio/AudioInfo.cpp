@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -158,7 +158,7 @@ struct FrameText {
 
 // The first of ids whose frame gives a text that is not empty once decoded;
 // an empty text when none does.
-FrameText FirstText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids)
+FrameText FirstText(const TID3v2Tag& tag, std::span<const std::string_view> ids)
 {
     for (const std::string_view id : ids) {
         const TTextFrame* frame = tag.FindTextFrame(id);
@@ -286,15 +286,16 @@ TID3v1Tag& TAudioInfo::GetTag()
     if (!V2Tag.Exists)
         return V1Tag;
 
-    const auto merged = [this](std::initializer_list<std::string_view> ids, const std::string& fallback) {
+    const auto merged = [this](std::span<const std::string_view> ids, const std::string& fallback) {
         FrameText found = FirstText(V2Tag, ids);
         return found.Text.empty() && V1Tag.Exists ? fallback : std::move(found.Text);
     };
-    MergedTag.SetField(TID3v1Tag::kTitle, merged({"TIT2", "TIT1"}, V1Tag.Title));
-    MergedTag.SetField(TID3v1Tag::kArtist, merged({"TPE2", "TPE1", "TPE3"}, V1Tag.Artist));
+    MergedTag.SetField(TID3v1Tag::kTitle, merged(kMergedTitleFrames, V1Tag.Title));
+    MergedTag.SetField(TID3v1Tag::kArtist, merged(kMergedArtistFrames, V1Tag.Artist));
     // The trailer's track stands in when no frame gives a text; a text that
     // is no number (such as "abc", or a disc "1/2") keeps the track as it was.
-    const FrameText trackText = FirstText(V2Tag, {"TRCK", "TPOS"});
+    constexpr std::array<std::string_view, 2> kTrackFrames{"TRCK", "TPOS"};
+    const FrameText trackText = FirstText(V2Tag, kTrackFrames);
     std::optional<int32_t> track;
     if (!trackText.Text.empty())
         track = trackText.Id == "TRCK" ? TrackOfTrackText(trackText.Text) : TrackNumber(trackText.Text);
@@ -302,7 +303,7 @@ TID3v1Tag& TAudioInfo::GetTag()
         track = V1Tag.Track;
     if (track)
         MergedTag.SetTrack(*track);
-    MergedTag.SetField(TID3v1Tag::kAlbum, merged({"TALB"}, V1Tag.Album));
+    MergedTag.SetField(TID3v1Tag::kAlbum, merged(kMergedAlbumFrames, V1Tag.Album));
     return MergedTag;
 }
 

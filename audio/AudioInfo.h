@@ -8,10 +8,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sonvira {
 
 struct TFetchedFile;
+
+// The ID3v2 text frames that fill the merged tag's fields: the first whose
+// text is not empty gives the field, in this order.
+inline constexpr std::array<std::string_view, 2> kMergedTitleFrames{"TIT2", "TIT1"};
+inline constexpr std::array<std::string_view, 3> kMergedArtistFrames{"TPE2", "TPE1", "TPE3"};
+inline constexpr std::array<std::string_view, 1> kMergedAlbumFrames{"TALB"};
 
 // The analysis of one MP3 file: its ID3v2 tag and ID3v1 trailer, the first
 // audio frame, the Xing header and the stream facts, and the merged tag that

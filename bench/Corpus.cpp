@@ -57,6 +57,20 @@ constexpr std::array<std::string_view, 24> kSyllables{
 // Letters beyond ASCII (texts are UTF-8 here): Latin-1 letters, the euro sign,
 // and letters that Windows-1252 cannot hold.
 constexpr std::array<std::string_view, 6> kNonAscii{"\u00E9", "\u00F6", "\u00DF", "\u20AC", "\u0141", "\u65E5"};
+// Words in other scripts and forms: Latin letters with accents, Cyrillic,
+// Greek, CJK, Hangul, Arabic, Hebrew, Devanagari, emoji (one a joined
+// sequence) and a decomposed letter.
+constexpr std::array<std::string_view, 20> kUnicodeWords{
+    "Beyonc\u00e9", "Mot\u00f6rhead", "R\u00f3s", "\u00c1g\u00e6tis", "Bj\u00f6rk", "Stra\u00dfe",
+    "Dvo\u0159\u00e1k", "\u017bubr", "\u0152uvre", "\u041a\u0438\u043d\u043e",
+    "\u0413\u0440\u0443\u043f\u043f\u0430", "\u039b\u03cc\u03b3\u03bf\u03c2",
+    "\u5742\u672c\u9f8d\u4e00", "\uc74c\uc545", "\u0641\u064a\u0631\u0648\u0632", "\u05e9\u05dc\u05d5\u05dd",
+    "\u0939\u093f\u0928\u094d\u0926\u0940", "\U0001F3B5", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+    "Cafe\u0301"};
+// Percent of words taken from kUnicodeWords, and of titles that are long
+// (more than the trailer's 30 characters; in CJK more than 255 bytes).
+constexpr int kUnicodeWordPercent = 12;
+constexpr int kLongTitlePercent = 5;
 // Characters that the name cleaners replace or remove.
 constexpr std::array<std::string_view, 6> kAwkwardSeparators{"/", "?", ":", "*", "\"", " & "};
 
@@ -83,6 +97,8 @@ private:
 
 std::string Word(Random& random)
 {
+    if (random.Percent(kUnicodeWordPercent))
+        return std::string(random.Pick(kUnicodeWords));
     std::string word;
     const int syllables = random.Between(1, 3);
     for (int i = 0; i < syllables; ++i)
@@ -101,6 +117,11 @@ std::string Words(Random& random, int low, int high)
     for (int i = 1; i < count; ++i)
         text += (random.Percent(4) ? std::string(random.Pick(kAwkwardSeparators)) : std::string(" ")) + Word(random);
     return text;
+}
+
+std::string Title(Random& random)
+{
+    return random.Percent(kLongTitlePercent) ? Words(random, 6, 30) : Words(random, 1, 5);
 }
 
 // A tag text as a name on disk: no delimiter, and no full stop, because the
@@ -319,7 +340,9 @@ std::string Mp3Name(const Track& track, Random& random)
 {
     char number[8];
     std::snprintf(number, sizeof number, "%02d", track.Number);
-    const std::string title = DiskName(track.Title);
+    // A long title is cut so that the name stays within what file systems hold.
+    constexpr size_t kMaxTitleBytes = 150;
+    const std::string title = DiskName(std::string(Utf8Prefix(track.Title, kMaxTitleBytes)));
     std::string stem = std::string(number) + " - " + title;
     if (random.Percent(15))
         stem = DiskName(track.Artist) + " - " + number + " - " + title;
@@ -355,7 +378,7 @@ public:
                 year = 1970 + (year - 1970 + random_.Between(0, 3)) % 55;
                 const int tracks = std::min(random_.Between(4, 16), mp3Files - summary_.Mp3Files);
                 for (int t = 1; t <= tracks; ++t)
-                    WriteTrack(albumDir, Track{artist, album, Words(random_, 1, 5), t, year});
+                    WriteTrack(albumDir, Track{artist, album, Title(random_), t, year});
                 WriteOtherFiles(albumDir);
             }
         }
@@ -408,7 +431,7 @@ private:
     CorpusSummary summary_;
 };
 
-constexpr std::string_view kStampVersion = "sonvira-corpus-3";
+constexpr std::string_view kStampVersion = "sonvira-corpus-4";
 constexpr int kEmptySongsPerDirectory = 1000;
 
 CorpusSummary WriteEmptySongs(const std::string& root, int count)

@@ -4,6 +4,7 @@
 #include "platform/Directory.h"
 #include "platform/Stream.h"
 #include "renamer/NameBuilder.h"
+#include "renamer/UnicodeNames.h"
 #include "tests/support/Mp3Bytes.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +89,23 @@ void BuildNameParts(benchmark::State& state, std::string_view pattern)
 BENCHMARK_CAPTURE(BuildNameParts, abrt, "abrt");
 BENCHMARK_CAPTURE(BuildNameParts, ABart, "ABart");
 BENCHMARK_CAPTURE(BuildNameParts, ABabrt, "ABabrt");
+
+// The same in "Keep All Letters": ASCII texts, then Latin letters with
+// accents, Cyrillic and CJK, and decomposed (NFD) letters.
+void BuildUnicodeNameParts(benchmark::State& state, TUnicodeTexts texts)
+{
+    for (auto _ : state) {
+        const NameParts parts = sonvira::BuildUnicodeNameParts("ABabrt", texts);
+        benchmark::DoNotOptimize(parts.NamePart.data());
+    }
+}
+BENCHMARK_CAPTURE(BuildUnicodeNameParts, ascii,
+                  TUnicodeTexts{"AC/DC & The |Band|", "Back in Black: Remastered.", "What?/Where: \"Now\" * <Live>", 7});
+BENCHMARK_CAPTURE(BuildUnicodeNameParts, scripts,
+                  TUnicodeTexts{"Beyonc\u00e9 & Mot\u00f6rhead", "\u041a\u0438\u043d\u043e: \u0413\u0440\u0443\u043f\u043f\u0430",
+                                "\u5742\u672c\u9f8d\u4e00 / \u6771\u4eac", 7});
+BENCHMARK_CAPTURE(BuildUnicodeNameParts, decomposed,
+                  TUnicodeTexts{"Beyonce\u0301", "Sigur Ro\u0301s", "A\u0301g\u00e6tis byrjun", 7});
 
 void MatchesWildcard(benchmark::State& state, std::string_view name, std::string_view pattern)
 {

@@ -2,6 +2,7 @@
 // measures, alternating and in one invocation:
 //   floor   sonvira-bench-floor, the least work a test-mode run must do;
 //   cli     sonvira-cli run --format json, its rows drained from a pipe;
+//   unicode the same with --unicode ("Keep All Letters");
 //   window  Button1Click of the real window under the offscreen platform;
 // then the results table alone with many rows, and last, where it may drop
 // the page cache (as root), the floor and the cli again, each started on a
@@ -41,11 +42,11 @@ constexpr const char* kUsage =
     "                         [--no-window] [--no-cold] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
-    "test mode, and the window's run. Then G times (default 3) a run over M empty\n"
-    "songs (default 100000, in DIR-rows) for the window's results table. Then, as\n"
-    "root, R times each the floor and the cli run after dropping the page cache.\n"
-    "Writes the figures to FILE (default bench.json). PROGRAM stands in for this\n"
-    "build's sonvira-cli.\n";
+    "test mode, the same with --unicode, and the window's run. Then G times (default 3)\n"
+    "a run over M empty songs (default 100000, in DIR-rows) for the window's results\n"
+    "table. Then, as root, R times each the floor and the cli run after dropping the\n"
+    "page cache. Writes the figures to FILE (default bench.json). PROGRAM stands in\n"
+    "for this build's sonvira-cli.\n";
 
 struct Options {
     CorpusOptions Corpus;
@@ -212,17 +213,18 @@ public:
         // Warm the page cache and check that each contender sees every file.
         Expect("floor", Report(Floor()).at("Files").get<int64_t>(), files_);
         Expect("cli rows", Cli(options_.CorpusDir).OutputLines, files_);
+        Expect("unicode rows", Cli(options_.CorpusDir, {"--unicode"}).OutputLines, files_);
         if (options_.Window)
             Expect("window rows", Report(Window({options_.CorpusDir})).at("Rows").get<int64_t>(), files_);
 
-        Series floor("floor"), cli("cli"), window("window");
-        std::vector<double> cliOverFloor, windowOverCli;
+        Series floor("floor"), cli("cli"), unicode("unicode"), window("window");
+        std::vector<double> cliOverFloor, unicodeOverCli, windowOverCli;
         for (int round = 0; round < options_.Runs; ++round) {
             // Each round starts with another contender, so none always runs
             // first or last.
-            double floorSeconds = 0, cliSeconds = 0, windowSeconds = 0;
-            for (int slot = 0; slot < 3; ++slot) {
-                switch ((round + slot) % 3) {
+            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, windowSeconds = 0;
+            for (int slot = 0; slot < 4; ++slot) {
+                switch ((round + slot) % 4) {
                 case 0: {
                     const ChildRun child = Floor();
                     floorSeconds = child.WallSeconds;
@@ -233,6 +235,12 @@ public:
                     const ChildRun child = Cli(options_.CorpusDir);
                     cliSeconds = child.WallSeconds;
                     cli.Add(cliSeconds, child);
+                    break;
+                }
+                case 2: {
+                    const ChildRun child = Cli(options_.CorpusDir, {"--unicode"});
+                    unicodeSeconds = child.WallSeconds;
+                    unicode.Add(unicodeSeconds, child);
                     break;
                 }
                 default:
@@ -248,6 +256,7 @@ public:
                 }
             }
             cliOverFloor.push_back(cliSeconds / floorSeconds);
+            unicodeOverCli.push_back(unicodeSeconds / cliSeconds);
             if (options_.Window)
                 windowOverCli.push_back(windowSeconds / cliSeconds);
         }
@@ -273,7 +282,8 @@ public:
         const json cold = options_.Cold ? MeasureCold() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print(floor, cli, window, cliOverFloor, windowOverCli, grid, cold, loadAtStart, loadAtEnd);
+        Print({floor, cli, unicode, window}, cliOverFloor, unicodeOverCli, windowOverCli, grid, cold, loadAtStart,
+              loadAtEnd);
         return 0;
     }
 
@@ -321,9 +331,12 @@ private:
     ChildRun Floor() const { return RunChild({SONVIRA_BENCH_FLOOR_PATH, options_.CorpusDir}, {}, false); }
 
     // A test-mode run of the command line, its rows drained from the pipe.
-    ChildRun Cli(const std::string& tree) const
+    ChildRun Cli(const std::string& tree, std::vector<std::string> extraArgs = {}) const
     {
-        return RunChild({options_.CliPath, "run", "--format", "json", tree}, {}, true);
+        std::vector<std::string> args{options_.CliPath, "run", "--format", "json"};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        args.push_back(tree);
+        return RunChild(args, {}, true);
     }
 
     // The window's run over tree, or with "--grid" its run over the empty
@@ -334,8 +347,16 @@ private:
         return RunChild(args, {"QT_QPA_PLATFORM=offscreen"}, false);
     }
 
-    void Print(const Series& floor, const Series& cli, const Series& window, const std::vector<double>& cliOverFloor,
-               const std::vector<double>& windowOverCli, const json& grid, const json& cold,
+    struct Contenders {
+        const Series& Floor;
+        const Series& Cli;
+        const Series& Unicode;
+        const Series& Window;
+    };
+
+    void Print(const Contenders& series, const std::vector<double>& cliOverFloor,
+               const std::vector<double>& unicodeOverCli, const std::vector<double>& windowOverCli, const json& grid,
+               const json& cold,
                const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
@@ -346,12 +367,14 @@ private:
             std::printf("%-8s %10.4f %12.0f %10.4f %16.1f\n", series.Name.c_str(), median, files_ / median,
                         Median(series.CpuSeconds), series.MaxRss() / 1024.0);
         };
-        line(floor);
-        line(cli);
-        line(window);
+        line(series.Floor);
+        line(series.Cli);
+        line(series.Unicode);
+        line(series.Window);
         std::printf("peak RSS: ru_maxrss of each child process (the window's includes Qt and its table)\n");
         std::printf("window time: Button1Click inside the child; floor and cli: the child process, spawn to exit\n");
         std::printf("ratio cli/floor: %.3f\n", Median(cliOverFloor));
+        std::printf("ratio unicode/cli (the cost of Keep All Letters): %.3f\n", Median(unicodeOverCli));
         if (!windowOverCli.empty())
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
         for (const auto& figures : grid) {
@@ -378,12 +401,15 @@ private:
                     {"Runs", options_.Runs},
                     {"LoadAverageAtStart", loadAtStart},
                     {"LoadAverageAtEnd", loadAtEnd},
-                    {"Floor", floor.ToJson(files_)},
-                    {"Cli", cli.ToJson(files_)},
+                    {"Floor", series.Floor.ToJson(files_)},
+                    {"Cli", series.Cli.ToJson(files_)},
+                    {"CliUnicode", series.Unicode.ToJson(files_)},
                     {"RatioCliOverFloor", cliOverFloor},
-                    {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
+                    {"MedianRatioCliOverFloor", Median(cliOverFloor)},
+                    {"RatioUnicodeOverCli", unicodeOverCli},
+                    {"MedianRatioUnicodeOverCli", Median(unicodeOverCli)}};
         if (options_.Window) {
-            out["Window"] = window.ToJson(files_);
+            out["Window"] = series.Window.ToJson(files_);
             out["RatioWindowOverCli"] = windowOverCli;
             out["MedianRatioWindowOverCli"] = Median(windowOverCli);
             out["Grid"] = grid;

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--rename] [--format table|json] [--quiet] DIRECTORY\n"
+    "                  [--unicode] [--rename] [--format table|json] [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
     "  sonvira-cli info [--format text|json] FILE...\n"
@@ -36,6 +36,9 @@ constexpr const char* kUsage =
     "                      required with --rename (a test run defaults to the\n"
     "                      current directory)\n"
     "  --no-subdirs        do not enter sub-directories\n"
+    "  --unicode           Keep All Letters: names from the full Unicode texts,\n"
+    "                      every letter of every script kept, NFC, at most\n"
+    "                      255 bytes a level\n"
     "  --rename            really rename; without it the run only shows names\n"
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"

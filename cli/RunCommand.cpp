@@ -53,6 +53,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             settings.Format = ParseFormat(OptionValue(args, i));
         } else if (arg == "--no-subdirs") {
             settings.SubDirectories = false;
+        } else if (arg == "--unicode") {
+            settings.KeepAllLetters = true;
         } else if (arg == "--rename") {
             settings.Rename = true;
         } else if (arg == "--quiet") {

@@ -1,7 +1,10 @@
 #include "fuzz/FuzzTargets.h"
 #include "renamer/NameBuilder.h"
+#include "renamer/UnicodeCleaner.h"
+#include "renamer/UnicodeNames.h"
 #include "tags/TextEncoding.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,10 @@ constexpr char kLevelSeparator = '\\';
 // Characters that cleaning removes from (or replaces in) the two parts.
 constexpr std::string_view kNeverInDirPart = ":'\"*?/<>|";
 constexpr std::string_view kNeverInNamePart = "\\/.\"'[]:*?";
+// What "Keep All Letters" never leaves in a level or file name: the refused
+// characters of both parts and the level separator (and control characters).
+constexpr std::string_view kNeverInUnicodeNames = ":*?\"<>|/\\";
+constexpr uint8_t kUtf8Encoding = 3;
 // Both parts keep only the Windows-1252 codes from 32 to 132 less 129, the
 // codes above 127 written as UTF-8.
 constexpr unsigned char kFirstKept = 32;
@@ -101,6 +108,34 @@ void CheckParts(std::string_view pattern, const sonvira::NameParts& parts, bool 
         Check(Characters(parts.NamePart) + kExtension.size() <= kNameMax, "a file name is too long for a file system");
 }
 
+bool IsValidUtf8(std::string_view text) { return DecodeId3Text(kUtf8Encoding, text) == text; }
+
+// One directory level or file name of "Keep All Letters".
+void CheckUnicodeName(std::string_view name, size_t maxBytes)
+{
+    Check(!name.empty(), "an empty directory level");
+    Check(name.size() <= maxBytes, "a name is longer than its limit");
+    Check(IsValidUtf8(name), "a name is not valid UTF-8");
+    Check(name.find_first_of(kNeverInUnicodeNames) == std::string_view::npos, "a name holds a refused character");
+    Check(std::none_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < kFirstKept || c == '\x7F'; }),
+          "a name holds a control character");
+    Check(name.back() != ' ' && name.back() != '.', "a name ends in a blank or a full stop");
+    Check(name.front() != ' ', "a name starts with a blank");
+}
+
+void CheckUnicodeParts(const sonvira::NameParts& parts)
+{
+    if (!parts.NamePart.empty())
+        CheckUnicodeName(parts.NamePart, kMaxNamePartBytes);
+    if (parts.DirPart.empty())
+        return;
+    size_t start = 0;
+    for (size_t end; (end = parts.DirPart.find(kLevelSeparator, start)) != std::string::npos; start = end + 1)
+        CheckUnicodeName(std::string_view(parts.DirPart).substr(start, end - start), kMaxNameBytes);
+    CheckUnicodeName(std::string_view(parts.DirPart).substr(start), kMaxNameBytes);
+}
+
 } // namespace
 
 void NameParts(const uint8_t* data, size_t size)
@@ -116,6 +151,12 @@ void NameParts(const uint8_t* data, size_t size)
     for (const RenameMethod& method : RenameMethods)
         CheckParts(method.Pattern, BuildNameParts(method.Pattern, tag), true);
     CheckParts(pattern, BuildNameParts(pattern, tag), false);
+
+    // "Keep All Letters" on any bytes, the rest of the input as a title of
+    // any length.
+    const TUnicodeTexts texts{tag.Artist, tag.Album, std::string(pattern), tag.Track};
+    for (const RenameMethod& method : RenameMethods)
+        CheckUnicodeParts(BuildUnicodeNameParts(method.Pattern, texts));
 }
 
 } // namespace sonvira::fuzz

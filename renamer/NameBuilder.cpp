@@ -194,20 +194,21 @@ bool MethodMoves(int index)
     return pattern.find_first_of("AB") != std::string_view::npos;
 }
 
-NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
+NameParts JoinNamePieces(std::string_view pattern, std::string_view artist, std::string_view album,
+                         std::string_view title, int32_t track)
 {
     NameParts parts;
-    const TrackPiece track(tag.Track);
+    const TrackPiece trackPiece(track);
     // Lower-case letters add file-name pieces, every other character a
     // directory level (or nothing).
     for (const char letter : pattern) {
         if (IsAsciiLower(letter)) {
             std::string_view piece;
             switch (letter) {
-            case 'a': piece = tag.Artist; break;
-            case 'b': piece = tag.Album; break;
-            case 'r': piece = track.View(); break;
-            case 't': piece = tag.Title; break;
+            case 'a': piece = artist; break;
+            case 'b': piece = album; break;
+            case 'r': piece = trackPiece.View(); break;
+            case 't': piece = title; break;
             default: break;
             }
             if (piece == kNoTrackPiece)
@@ -216,14 +217,20 @@ NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
         } else {
             std::string_view piece;
             if (letter == 'A')
-                piece = tag.Artist;
+                piece = artist;
             else if (letter == 'B')
-                piece = tag.Album;
+                piece = album;
             AddPiece(parts.DirPart, piece, kLevelSeparator);
         }
     }
     if (!parts.DirPart.empty() && parts.DirPart.back() != kLevelSeparator)
         parts.DirPart += kLevelSeparator;
+    return parts;
+}
+
+NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
+{
+    NameParts parts = JoinNamePieces(pattern, tag.Artist, tag.Album, tag.Title, tag.Track);
     CleanDirectoryInPlace(parts.DirPart);
     CleanFileNameInPlace(parts.NamePart);
     return parts;

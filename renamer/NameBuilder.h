@@ -3,6 +3,7 @@
 #include "tags/ID3Tags.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ std::string_view PatternForMethod(int index);
 bool MethodMoves(int index);
 
 NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag);
+// The pieces of a pattern before cleaning: file-name pieces joined by " - ",
+// directory levels by backslashes, a non-empty directory part ending in one.
+NameParts JoinNamePieces(std::string_view pattern, std::string_view artist, std::string_view album,
+                         std::string_view title, int32_t track);
 std::string CleanDirectoryPart(std::string_view text);
 std::string CleanFileNamePart(std::string_view text);
 

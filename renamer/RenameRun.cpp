@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
+#include "renamer/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
 
@@ -280,7 +281,8 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
                              TAudioInfo& analyser)
 {
-    const NameParts parts = BuildNameParts(pattern, analyser.GetTag());
+    const NameParts parts = inputs_.KeepAllLetters ? BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser))
+                                                   : BuildNameParts(pattern, analyser.GetTag());
     if (parts.NamePart.empty()) {
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
         return;

@@ -1,6 +1,7 @@
 #include "audio/AudioInfo.h"
 #include "bench/Corpus.h"
 #include "bench/FloorWalk.h"
+#include "bench/NameFigures.h"
 #include "platform/Stream.h"
 #include "tests/support/TempDir.h"
 
@@ -68,6 +69,32 @@ TEST(CorpusTest, SongsAreValidMp3FilesWithHolesForTheirAudio)
 
     // The floor walks into the same directories and opens the same files as a run.
     EXPECT_EQ(FloorWalk(root).Files, kFiles);
+}
+
+// The figures of "Keep All Letters" on a generated tree, where artists and
+// titles come in many scripts and every encoding: nearly every name keeps all
+// letters and digits of both (a few long titles lose their end to the
+// 255-byte limit), and every name is one that file systems take.
+TEST(CorpusTest, KeepAllLettersKeepsTheLettersOfNearlyEveryName)
+{
+    constexpr int kFiles = 1000;
+    test::TempDir dir;
+    const std::string root = dir / "tree";
+    GenerateCorpus(root, {kFiles, 5});
+
+    const NameFigures unicode = MeasureNames(root, true);
+    EXPECT_GT(unicode.Files, kFiles * 9 / 10);
+    EXPECT_GE(unicode.KeepingPercent(), 99.0);
+    EXPECT_EQ(unicode.InvalidUtf8, 0);
+    EXPECT_EQ(unicode.TooLong, 0);
+    EXPECT_EQ(unicode.BadEnding, 0);
+
+    // The default mode drops letters above code 132 and cuts at 30 characters,
+    // but its names are valid UTF-8 too.
+    const NameFigures single = MeasureNames(root, false);
+    EXPECT_EQ(single.Files, unicode.Files);
+    EXPECT_LT(single.KeepingPercent(), 90.0);
+    EXPECT_EQ(single.InvalidUtf8, 0);
 }
 
 // Paths below root, without root.

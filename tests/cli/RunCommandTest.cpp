@@ -99,8 +99,26 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
                             "sub/\",\"OrigName\":\"broken.mp3\",\"NewLoc\":\"Skipped\",\"NewName\":\"Symbolic link\"}");
 }
 
+// The hex of each row's four cells, a line per row.
+std::string CellsInHex(const test::RecordingRunView& view)
+{
+    std::string hexLines;
+    for (const auto& row : view.Rows) {
+        for (const auto& cell : row.Cells) {
+            for (const char c : cell.value_or("")) {
+                char hex[3];
+                std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+                hexLines += hex;
+            }
+            hexLines += ' ';
+        }
+        hexLines += '\n';
+    }
+    return hexLines;
+}
+
 // Scripts read the rows with Python (os.fsencode gives a name's bytes back) or
-// with jq (-r prints a name as the terminal shows it).
+// with jq (-r prints a name as the terminal shows it), in both naming modes.
 TEST(RunCommand, JsonReadsBackInPythonAndJq)
 {
     TempDir tree;
@@ -114,53 +132,60 @@ TEST(RunCommand, JsonReadsBackInPythonAndJq)
         "\xFF\xC3(\xED\xA0\x80.mp3",          // bytes that are no UTF-8
         "a\x01\x7F\xC2\x9B \"q\" \\.mp3",       // control characters, quote, backslash
     };
-    for (const auto& name : names)
-        test::WriteFile(tree / name, test::TaggedMp3("\xD0\x96", "", "1", name));
-    const auto result = Cli({"run", "--format", "json", tree.Path()});
-    ASSERT_EQ(result.Status, 0) << result.Err;
-    const std::string rowsPath = tree / "rows.json";
-    test::WriteFile(rowsPath, Bytes(result.Out.begin(), result.Out.end()));
-
-    test::RecordingRunView view;
-    view.Directory = tree.Path();
-    TRenameRun(view).Button1Click();
-    ASSERT_EQ(view.Rows.size(), names.size());
+    // Each file's title is its name, in a UTF-8 frame.
+    constexpr uint8_t kUtf8 = 3;
+    for (const auto& name : names) {
+        test::WriteFile(tree / name, test::Concat({test::Id3v2Tag({test::Id3v2TextFrame("TPE1", "\xD0\x96", kUtf8),
+                                                                   test::Id3v2TextFrame("TIT2", name, kUtf8)}),
+                                                   test::MpegFrames(3)}));
+    }
     // jq shows each byte that is not part of valid UTF-8 as U+FFFD.
     const std::map<std::string, std::string> jqShows = {
         {"Caf\xE9.mp3", "Caf\uFFFD.mp3"},
         {"\xFF\xC3(\xED\xA0\x80.mp3", "\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD.mp3"},
     };
-    std::string expectedHex;
-    std::string expectedJq;
-    for (const auto& row : view.Rows) {
-        for (const auto& cell : row.Cells) {
-            for (const char c : cell.value_or("")) {
-                char hex[3];
-                std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
-                expectedHex += hex;
-            }
-            expectedHex += ' ';
+    const std::string rowsPath = tree / "rows.json";
+
+    for (const bool keepAllLetters : {false, true}) {
+        SCOPED_TRACE(keepAllLetters ? "--unicode" : "default mode");
+        std::vector<std::string> args{"run", "--format", "json", "--filter", "*.mp3", tree.Path()};
+        if (keepAllLetters)
+            args.insert(args.begin() + 1, "--unicode");
+        const auto result = Cli(args);
+        ASSERT_EQ(result.Status, 0) << result.Err;
+        test::WriteFile(rowsPath, Bytes(result.Out.begin(), result.Out.end()));
+
+        test::RecordingRunView view;
+        view.Directory = tree.Path();
+        view.Filter = "*.mp3";
+        view.KeepAllLetters = keepAllLetters;
+        TRenameRun(view).Button1Click();
+        ASSERT_EQ(view.Rows.size(), names.size());
+        std::string origNames, newNames;
+        for (const auto& row : view.Rows) {
+            const std::string name = row.Cells[1].value_or("");
+            origNames += (jqShows.contains(name) ? jqShows.at(name) : name) + '\n';
+            newNames += row.Cells[3].value_or("") + '\n';
         }
-        expectedHex += '\n';
-        const std::string name = row.Cells[1].value_or("");
-        expectedJq += (jqShows.contains(name) ? jqShows.at(name) : name) + '\n';
+
+        const auto python = test::RunProgram(
+            {"python3", "-X", "utf8", "-c",
+             "import json, os, sys\n"
+             "for line in open(sys.argv[1], encoding='ascii'):\n"
+             "    row = json.loads(line)\n"
+             "    print(*(os.fsencode(row[key]).hex() for key in ('OrigLoc', 'OrigName', 'NewLoc', 'NewName')), '')\n",
+             rowsPath});
+        ASSERT_EQ(python.StartError, 0) << "python3 is missing: scripts/install-deps.sh installs it";
+        EXPECT_EQ(python.Status, 0) << python.Err;
+        EXPECT_EQ(python.Out, CellsInHex(view));
+
+        const auto jq = test::RunProgram({"jq", "-r", ".OrigName", rowsPath});
+        ASSERT_EQ(jq.StartError, 0) << "jq is missing: scripts/install-deps.sh installs it";
+        EXPECT_EQ(jq.Status, 0) << jq.Err;
+        EXPECT_EQ(jq.Out, origNames);
+        // New names are valid UTF-8 in both modes: jq prints them exactly.
+        EXPECT_EQ(test::RunProgram({"jq", "-r", ".NewName", rowsPath}).Out, newNames);
     }
-
-    const auto python = test::RunProgram(
-        {"python3", "-X", "utf8", "-c",
-         "import json, os, sys\n"
-         "for line in open(sys.argv[1], encoding='ascii'):\n"
-         "    row = json.loads(line)\n"
-         "    print(*(os.fsencode(row[key]).hex() for key in ('OrigLoc', 'OrigName', 'NewLoc', 'NewName')), '')\n",
-         rowsPath});
-    ASSERT_EQ(python.StartError, 0) << "python3 is missing: scripts/install-deps.sh installs it";
-    EXPECT_EQ(python.Status, 0) << python.Err;
-    EXPECT_EQ(python.Out, expectedHex);
-
-    const auto jq = test::RunProgram({"jq", "-r", ".OrigName", rowsPath});
-    ASSERT_EQ(jq.StartError, 0) << "jq is missing: scripts/install-deps.sh installs it";
-    EXPECT_EQ(jq.Status, 0) << jq.Err;
-    EXPECT_EQ(jq.Out, expectedJq);
 }
 
 TEST(RunCommand, TableHasTheHeaderAndAlignedRows)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "audio/AudioInfo.h"
+#include "renamer/NameBuilder.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sonvira {
+
+// A file's texts for names that keep every letter, as UTF-8: the fields and
+// frames of the merged tag (GetTag), tried in the same order, ID3v2 texts
+// decoded by their encoding byte and at full length, ID3v1 texts read as
+// Windows-1252; the track number is the merged tag's.
+struct TUnicodeTexts {
+    std::string Artist;
+    std::string Album;
+    std::string Title;
+    int32_t Track = 0;
+};
+
+TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser);
+
+// The new name in "Keep All Letters": the pattern's pieces of the Unicode
+// texts, cleaned by the Unicode cleaners.
+NameParts BuildUnicodeNameParts(std::string_view pattern, const TUnicodeTexts& texts);
+
+} // namespace sonvira
