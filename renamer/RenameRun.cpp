@@ -234,8 +234,7 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         file.Analyser->LoadFromFetched(fetched);
-        const NameParts parts =
-            BuildNameParts(PatternForMethod(inputs_.RenameMethodIndex), file.Analyser->GetTag());
+        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser);
         if (!parts.NamePart.empty())
             file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts),
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
@@ -269,6 +268,12 @@ void TRenameRun::ProcessPending()
     pending_.clear();
 }
 
+NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser) const
+{
+    return inputs_.KeepAllLetters ? BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser))
+                                  : BuildNameParts(pattern, analyser.GetTag());
+}
+
 std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
 {
     const std::string newName = parts.NamePart + std::string(kNewExtension);
@@ -281,8 +286,7 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
                              TAudioInfo& analyser)
 {
-    const NameParts parts = inputs_.KeepAllLetters ? BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser))
-                                                   : BuildNameParts(pattern, analyser.GetTag());
+    const NameParts parts = PartsFor(pattern, analyser);
     if (parts.NamePart.empty()) {
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
         return;

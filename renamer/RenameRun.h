@@ -136,6 +136,8 @@ private:
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
+    // The file's directory and name parts in the run's naming mode.
+    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser) const;
     // Where the file goes: its own directory, or the move-to directory and
     // the directory part.
     std::string TargetPath(const std::string& directory, const NameParts& parts) const;

@@ -322,6 +322,49 @@ TEST_F(UndoFixture, ClashNotesInTestAndRenameMode)
     }
 }
 
+// Keep All Letters: a tag in composed and one in decomposed form give one
+// name, which the clash notes see; the journal gives back UTF-8 names byte
+// for byte.
+TEST_F(UndoFixture, KeepAllLettersNamesClashAndComeBack)
+{
+    constexpr uint8_t kUtf16 = 1;
+    constexpr uint8_t kUtf8 = 3;
+    const std::string composed = "Beyonc\xC3\xA9";
+    const std::string decomposed = "Beyonce\xCC\x81";
+    const std::string kino = "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE";
+    const std::string zvezda = "\xD0\x97\xD0\xB2\xD0\xB5\xD0\xB7\xD0\xB4\xD0\xB0";
+    const auto song = [](const std::string& artist, uint8_t encoding, const std::string& title) {
+        return test::Concat({test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText(artist, encoding)),
+                                             test::Id3v2Frame("TIT2", test::EncodedText(title, kUtf8))}),
+                             test::MpegFrames(3)});
+    };
+    test::WriteFileWithParents(Lib + "/x.mp3", song(composed, kUtf16, "Halo"));
+    test::WriteFileWithParents(Lib + "/y.mp3", song(decomposed, kUtf8, "Halo"));
+    test::WriteFileWithParents(Lib + "/z.mp3", song(kino, kUtf16, kino));
+    test::WriteFileWithParents(Lib + "/" + kino + ".mp3", song(kino, kUtf8, zvezda));
+    fs::create_directory(Lib + "/" + kino + " - " + kino + ".mp3"); // takes z.mp3's name
+    const auto before = Tree();
+
+    auto args = RenameToOut(kMethodArtistTitle);
+    args.insert(args.begin() + 1, "--unicode");
+    const auto run = Cli(args);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    std::vector<std::string> seen;
+    for (const json& row : JsonRows(run.Out))
+        seen.push_back(test::BytesFromJsonText(row["OrigName"]) + " " + row["Kind"].get<std::string>() + " " +
+                       row.value("Note", "-"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"x.mp3 built -", "y.mp3 built same-as-row-1", "y.mp3 move-failed -",
+                                              "z.mp3 built target-exists", "z.mp3 move-failed -",
+                                              kino + ".mp3 built -"}))
+        << run.Out;
+    EXPECT_TRUE(fs::exists(Lib + "/" + composed + " - Halo.mp3"));
+    EXPECT_TRUE(fs::exists(Lib + "/" + kino + " - " + zvezda + ".mp3"));
+
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Tree(), before);
+}
+
 TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
 {
     WriteLibrary();
