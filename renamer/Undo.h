@@ -27,6 +27,11 @@ public:
     // journal of its own first.
     void Undo(const std::string& journalPath, bool dryRun);
 
+    // What the undo has done so far, or in a dry run would do; whether
+    // "Stop Processing" ended it.
+    const TRunCounts& Counts() const { return rows_.Counts; }
+    bool Stopped() const { return rows_.Stopped; }
+
 private:
     // Where a file of the journal stands now.
     enum class TPlace { InPlace, AtNew, AtOld, Changed, Missing };

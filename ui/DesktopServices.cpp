@@ -39,6 +39,15 @@ TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
     return {goOn, doNotAsk->isChecked()};
 }
 
+bool AskToUndo(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Undo Last Run"), message,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Undo"));
+    return box.exec() == QMessageBox::Ok;
+}
+
 // Qt's own dialog: a native one may offer to create directories.
 std::optional<QString> PickDirectory(QWidget* parent, const QString& startDirectory)
 {
@@ -79,6 +88,7 @@ TDesktopServices SystemDesktopServices()
         ShowInformationBox,
         AskToGoOn,
         HtmlBrowserRegistered,
+        AskToUndo,
     };
 }
 

@@ -37,6 +37,9 @@ struct TDesktopServices {
     // Whether the desktop has a program for HTML pages
     // (`xdg-mime query default text/html` names one).
     std::function<bool()> HtmlBrowserRegistered;
+    // The modal question before an undo, "Undo" or "Cancel"; whether the
+    // user went on.
+    std::function<bool(QWidget* parent, const QString& message)> ConfirmUndo;
 };
 
 TDesktopServices SystemDesktopServices();

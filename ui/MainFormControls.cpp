@@ -204,6 +204,8 @@ void TtMainForm::CreateBottomPanel(QWidget* central)
     CheckBox1 = Make<QCheckBox>(Panel2, "CheckBox1", QStringLiteral("Really &Convert Names"));
     CheckBox3 = Make<QCheckBox>(Panel2, "CheckBox3", QStringLiteral("&Stop Processing"));
     CheckBox3->setEnabled(false);
+    btnUndo = Make<QPushButton>(Panel2, "btnUndo", QStringLiteral("Undo &Last Run"));
+    btnUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     btnAbout = Make<QPushButton>(Panel2, "btnAbout", QStringLiteral("&About"));
 
     // Commands that come later go before the stretch, beside the run's own.
@@ -212,6 +214,8 @@ void TtMainForm::CreateBottomPanel(QWidget* central)
     row->addSpacing(row->spacing() * 2);
     row->addWidget(CheckBox1);
     row->addWidget(CheckBox3);
+    row->addSpacing(row->spacing() * 2);
+    row->addWidget(btnUndo);
     row->addStretch(1);
     row->addWidget(btnAbout);
 }
@@ -245,6 +249,7 @@ void TtMainForm::ConnectHandlers()
     connect(btnUpgrade, &QPushButton::clicked, this, &TtMainForm::btnUpgradeClick);
     connect(btnAbout, &QPushButton::clicked, this, &TtMainForm::btnAboutClick);
     connect(Button1, &QPushButton::clicked, this, &TtMainForm::Button1Click);
+    connect(btnUndo, &QPushButton::clicked, this, &TtMainForm::btnUndoClick);
     // clicked and activated come from the user only, never from code that
     // sets the state.
     connect(CheckBox1, &QCheckBox::clicked, this, &TtMainForm::CheckBox1Click);
@@ -271,7 +276,8 @@ void TtMainForm::SetTabOrder()
     // right, the table, and the bottom row.
     const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
                               cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
-                              RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnAbout};
+                              RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
+                              btnAbout};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
@@ -308,7 +314,7 @@ void TtMainForm::ShowRunMode()
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
     return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
-            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1};
+            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo};
 }
 
 } // namespace sonvira

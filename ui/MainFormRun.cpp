@@ -97,21 +97,31 @@ void TtMainForm::Button1Click()
     if (!ConfirmRealRun())
         return;
 
+    RunInWindow(run_.Counts, !CheckBox1->isChecked(), [this] { run_.Button1Click(); });
+}
+
+bool TtMainForm::RunInWindow(const TRunCounts& counts, bool testRun, const std::function<void()>& work)
+{
     running_ = true;
+    runCounts_ = &counts;
+    countsTestRun_ = testRun;
     SetInputsEnabled(false);
     RenameGrid->setSortingEnabled(false);
     RenameGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    lblRunCounts->setText(CountsText({}, !CheckBox1->isChecked()));
+    lblRunCounts->setText(CountsText({}, testRun));
     lblRunCounts->show();
     pbBusy->show();
+    bool ended = true;
     try {
-        run_.Button1Click();
+        work();
     } catch (const std::exception& error) {
         // A failure that no directory entry caught ends the run; tell the user.
         ShowError(error.what());
+        ended = false;
     }
     running_ = false;
     ShowPendingChanges();
+    runCounts_ = nullptr;
     RenameGrid->setUpdatesEnabled(true);
     sbPanel->setUpdatesEnabled(true);
     lastTableRepaint_.invalidate();
@@ -123,6 +133,7 @@ void TtMainForm::Button1Click()
     Button1->setFocus();
     if (closeAfterRun_)
         close();
+    return ended;
 }
 
 void TtMainForm::StopRequested()
@@ -226,7 +237,7 @@ void TtMainForm::ShowPendingChanges()
         pendingTopRow_ = -1;
     }
     if (running_)
-        lblRunCounts->setText(CountsText(run_.Counts, !CheckBox1->isChecked()));
+        lblRunCounts->setText(CountsText(*runCounts_, countsTestRun_));
 }
 
 void TtMainForm::SetStatusText(const std::string& text)

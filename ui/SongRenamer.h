@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ namespace sonvira {
 // is the run's view and owns the run. Its parts live in files by job:
 // SongRenamer.cpp (start-up, shut-down, settings, the inputs' handlers),
 // MainFormControls.cpp (the controls and their layout), MainFormRun.cpp (a
-// run from the window), MainFormCommands.cpp (browse, help, version page,
-// About, dropped folders).
+// run from the window), MainFormUndo.cpp ("Undo Last Run"),
+// MainFormCommands.cpp (browse, help, version page, About, dropped folders).
 class TtMainForm : public QMainWindow, public IRunView {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ public:
     void cbRenameMethodChange();
     void Button1Click();      // checks the inputs, then runs
     void StopRequested();     // Escape during a run: as ticking "Stop Processing"
+    void btnUndoClick();      // shows what an undo of the last run does, asks, then undoes it
 
     // IRunView
     TRunInputs RunInputs() override;
@@ -92,6 +94,7 @@ public:
     QPushButton* Button1;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox3;
+    QPushButton* btnUndo;
     QPushButton* btnAbout;
     QStatusBar* sbPanel;
     QLabel* lblRunCounts;      // the running counts during a run
@@ -122,7 +125,8 @@ private:
     void PlaceAtStart();
     // The start button's caption, icon and look for the mode it starts.
     void ShowRunMode();
-    // The controls that hold a run's inputs, disabled while it runs.
+    // The controls disabled while a run or an undo goes on: those that hold
+    // a run's inputs, and "Undo Last Run".
     std::vector<QWidget*> InputControls() const;
 
     // SongRenamer.cpp
@@ -140,6 +144,11 @@ private:
     // Asks before the first real run of the window; false when the user
     // does not go on.
     bool ConfirmRealRun();
+    // Runs work (a rename run or an undo) with the window as its view: the
+    // inputs disabled, counts (work's own) and the busy indicator shown, the
+    // table painted at intervals; a failure that escapes work goes to the
+    // error box. False when it did.
+    bool RunInWindow(const TRunCounts& counts, bool testRun, const std::function<void()>& work);
     void SetInputsEnabled(bool enabled);
     // Shows what the run changed since the window was last let paint.
     void ShowPendingChanges();
@@ -177,6 +186,10 @@ private:
     // the status text and the top row (-1 for none).
     std::optional<QString> pendingStatus_;
     int pendingTopRow_ = -1;
+    // The counts of the work in hand, shown while it runs, and whether they
+    // are a test run's.
+    const TRunCounts* runCounts_ = nullptr;
+    bool countsTestRun_ = true;
     TRenameRun run_;
 };
 

@@ -30,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test::Bytes;
+using test::Snapshot;
 using test::TempDir;
 
 const std::string kCli = SONVIRA_CLI;
@@ -40,23 +41,6 @@ test::ProgramOutput Cli(std::vector<std::string> args)
 {
     args.insert(args.begin(), kCli);
     return test::RunProgram(args);
-}
-
-// Every entry below root: its type, permission bits and contents.
-std::map<std::string, std::string> Snapshot(const std::string& root)
-{
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        struct stat status {};
-        EXPECT_EQ(::lstat(entry.path().c_str(), &status), 0);
-        std::string value = std::to_string(status.st_mode);
-        if (S_ISREG(status.st_mode)) {
-            const Bytes bytes = test::ReadFile(entry.path());
-            value.append(bytes.begin(), bytes.end());
-        }
-        entries[fs::relative(entry.path(), root)] = value;
-    }
-    return entries;
 }
 
 Bytes WithTrailer(Bytes song, const test::V1Fields& fields)

@@ -55,6 +55,23 @@ Bytes ReadFile(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::map<std::string, std::string> Snapshot(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0)
+            throw std::runtime_error("cannot look at " + entry.path().string());
+        std::string value = std::to_string(status.st_mode);
+        if (S_ISREG(status.st_mode)) {
+            const Bytes bytes = ReadFile(entry.path());
+            value.append(bytes.begin(), bytes.end());
+        }
+        entries[fs::relative(entry.path(), root)] = value;
+    }
+    return entries;
+}
+
 bool OnOneFileSystem(const std::string& a, const std::string& b)
 {
     struct stat first {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ void WriteFile(const std::string& path, const Bytes& bytes);
 Bytes ReadFile(const std::string& path);
 // Creates path's missing parent directories, then writes the file.
 void WriteFileWithParents(const std::string& path, const Bytes& bytes);
+// Every entry below root by its path relative to root: its type and
+// permission bits, and a file's contents.
+std::map<std::string, std::string> Snapshot(const std::string& root);
 // Whether both paths lie on one file system (one device number); a move
 // between them is then no copy. False when either cannot be looked at.
 bool OnOneFileSystem(const std::string& a, const std::string& b);

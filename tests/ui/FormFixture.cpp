@@ -57,6 +57,17 @@ TDesktopServices FormTest::Recorders()
             return answer;
         },
         [this] { return browserRegistered_; },
+        [this](QWidget*, const QString& message) {
+            questions_.push_back(message);
+            if (onQuestion_)
+                onQuestion_();
+            TConfirmAnswer answer{true, false};
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.pop_front();
+            }
+            return answer.GoOn;
+        },
     };
 }
 

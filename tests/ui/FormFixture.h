@@ -54,11 +54,13 @@ protected:
     // Runs inside every error box, while it would be shown.
     std::function<void()> onError_;
     // Information boxes as title and text; the questions asked before a real
-    // run and the answers given in turn (going on, not asking again, when
-    // none is left); whether a browser for HTML is registered.
+    // run or an undo and the answers given in turn (going on, not asking
+    // again, when none is left); whether a browser for HTML is registered.
     std::vector<std::pair<QString, QString>> informations_;
     std::vector<QString> questions_;
     std::deque<TConfirmAnswer> answers_;
+    // Runs inside the question before an undo, while it would be shown.
+    std::function<void()> onQuestion_;
     bool browserRegistered_ = true;
 
 private:

@@ -278,5 +278,124 @@ TEST_F(RunTest, ClosingDuringARunStopsItSavesTheSettingsAndCloses)
     EXPECT_EQ(form->StatusText(), "Done Processing (stopped): 9 files, 9 renamed, 0 with notes, 0 failed");
 }
 
+// "Undo Last Run", with journals below a state directory of the test's own.
+class UndoTest : public RunTest {
+protected:
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        savedState_ = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state_.Path()));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_STATE_HOME", savedState_);
+        RunTest::TearDown();
+    }
+
+    // A rename run through the window's own controls.
+    static void RenameRun(TtMainForm& form)
+    {
+        if (!form.CheckBox1->isChecked())
+            QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    }
+
+    TempDir state_;
+
+private:
+    QByteArray savedState_;
+};
+
+TEST_F(UndoTest, UndoShowsWhatItWouldDoAsksThenTakesTheRunBack)
+{
+    const auto music = work_ / "music";
+    const auto sorted = work_ / "sorted";
+    WriteFileWithParents(music + "/a.mp3", TaggedMp3("Lanterns", "Harbour", "7", "River"));
+    WriteFileWithParents(music + "/sub/b.mp3", TaggedMp3("Foo", "Bar", "2", "Baz"));
+    std::filesystem::create_directory(sorted);
+    const auto before = Snapshot(work_.Path());
+
+    auto form = ShowForm(music);
+    PickMethod(*form, 6);
+    form->Edit3->setText(QString::fromStdString(sorted));
+    RenameRun(*form);
+    ASSERT_TRUE(std::filesystem::exists(sorted + "/Foo/Bar/T002 - Baz.mp3"));
+    questions_.clear();
+
+    Rows shownAtQuestion;
+    bool untouchedAtQuestion = false;
+    onQuestion_ = [&] {
+        shownAtQuestion = GridRows(*form);
+        untouchedAtQuestion = std::filesystem::exists(sorted + "/Foo/Bar/T002 - Baz.mp3")
+                              && std::filesystem::exists(sorted + "/Lanterns/Harbour/T007 - River.mp3");
+    };
+    QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+
+    // Newest file first, from where the run left it to where it was.
+    const Rows undone{{sorted + "/Foo/Bar/", "T002 - Baz.mp3", music + "/sub/", "b.mp3"},
+                      {sorted + "/Lanterns/Harbour/", "T007 - River.mp3", music + "/", "a.mp3"}};
+    ASSERT_EQ(questions_.size(), 1U);
+    EXPECT_TRUE(questions_[0].contains("To take back: 2\nLeft alone (the table says why): 0"))
+        << questions_[0].toStdString();
+    EXPECT_EQ(shownAtQuestion, undone) << "the dry run is in the table when the user is asked";
+    EXPECT_TRUE(untouchedAtQuestion) << "nothing moves before the answer";
+    EXPECT_EQ(GridRows(*form), undone);
+    EXPECT_EQ(form->StatusText(), "Done Processing: 2 files, 2 renamed, 0 with notes, 0 failed");
+    EXPECT_EQ(Snapshot(work_.Path()), before) << "names, bytes and modes as before; the made directories gone";
+    EXPECT_TRUE(errors_.empty());
+
+    // Nothing is left to take back: no question, a box that says so.
+    QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+    EXPECT_EQ(questions_.size(), 1U);
+    ASSERT_EQ(informations_.size(), 1U);
+    EXPECT_EQ(informations_[0].first, "Undo Last Run");
+    EXPECT_EQ(Snapshot(work_.Path()), before);
+}
+
+TEST_F(UndoTest, AFileChangedSinceTheRunIsAFailureRowAndCancelChangesNothing)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 12);
+    auto form = ShowForm(music);
+    RenameRun(*form);
+    const auto changed = music + "/Band - Record - T005 - Song 05.mp3";
+    const auto kept = music + "/Band - Record - T007 - Song 07.mp3";
+    auto bytes = ReadFile(changed);
+    bytes.push_back(0);
+    WriteFile(changed, bytes);
+    const auto afterRun = Snapshot(music);
+
+    // The first event the dry run lets through (after 10 files) looks at the commands.
+    bool startableDuringUndo = true;
+    QTimer::singleShot(0, form.get(), [&] {
+        startableDuringUndo = form->Button1->isEnabled() || form->btnUndo->isEnabled();
+    });
+    answers_.push_back({false, false});
+    QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+    EXPECT_FALSE(startableDuringUndo) << "neither a run nor another undo starts while one goes on";
+    EXPECT_EQ(Snapshot(music), afterRun) << "cancelled at the question";
+    const Rows failureRow{{music + "/", "Band - Record - T005 - Song 05.mp3", "Error",
+                           "Changed since the run; left alone"}};
+    auto rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 12U);
+    EXPECT_EQ(rows[7], failureRow[0]) << "newest first: 12 to 06, then 05";
+    EXPECT_TRUE(questions_.back().contains("To take back: 11\nLeft alone (the table says why): 1"))
+        << questions_.back().toStdString();
+
+    QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+    rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 12U);
+    EXPECT_EQ(rows[7], failureRow[0]);
+    EXPECT_EQ(form->RenameGrid->Model().Kind(8), RowKind::Failure);
+    EXPECT_EQ(form->StatusText(), "Done Processing: 12 files, 11 renamed, 0 with notes, 1 failed");
+    EXPECT_EQ(ReadFile(changed), bytes) << "left alone";
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(music + "/07.mp3"));
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_TRUE(errors_.empty());
+}
+
 } // namespace
 } // namespace sonvira::test
