@@ -35,13 +35,13 @@ TEST(ConcurrentRuns, TwoRunsAimingAtOneNameOnFuseFatLoseNothing)
     };
     const Case cases[] = {
         {"held at its rename",
-         "strace -f -o \"$2\" -e trace=pwrite64,rename -e inject=rename:delay_enter=3000000 \"$0\" run "
+         "strace -f -o \"$2\" -E ASAN_OPTIONS=detect_leaks=0 -e trace=pwrite64,rename -e inject=rename:delay_enter=3000000 \"$0\" run "
          "--rename --method 4 --quiet --filter x.mp3 \"$1\"",
          // Its stamp is written (FUSE may show other readers the old bytes,
          // so strace's log tells).
          "pwrite64", "y.mp3"},
         {"held at its reservation",
-         "strace -f -o \"$2\" -P \"$1/A - T.mp3\" -e trace=link,openat -e inject=openat:delay_enter=3000000:when=1 "
+         "strace -f -o \"$2\" -E ASAN_OPTIONS=detect_leaks=0 -P \"$1/A - T.mp3\" -e trace=link,openat -e inject=openat:delay_enter=3000000:when=1 "
          "\"$0\" run --rename --method 4 --quiet --filter y.mp3 \"$1\"",
          // The hard link that the file system refuses comes just before.
          "link(", "x.mp3"},

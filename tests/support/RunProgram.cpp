@@ -93,7 +93,7 @@ std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::
 std::vector<std::string> UnderStrace(const std::vector<std::string>& faults, std::vector<std::string> argv,
                                      const std::string& onlyPath)
 {
-    std::vector<std::string> words{"strace", "-f", "-o", "/dev/null"};
+    std::vector<std::string> words{"strace", "-f", "-o", "/dev/null", "-E", kNoLeakCheck};
     if (!onlyPath.empty())
         words.insert(words.end(), {"-P", onlyPath});
     for (const auto& fault : faults)

@@ -23,6 +23,10 @@ ProgramOutput RunProgram(const std::vector<std::string>& argv);
 // run as root, whom permission bits do not stop; as is otherwise.
 std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv);
 
+// The environment setting that turns LeakSanitizer's check at exit off:
+// it cannot work in a process that strace traces, and fails it.
+inline constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 // argv run under strace with one fault, such as
 // "inject=getdents64:error=EIO:when=3" (an error, a signal or a delay at the
 // n-th call of one system call), in the program and every child it starts.
