@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "renamer/RunJournal.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ int ParseDays(const std::string& text)
     return days;
 }
 
-// Control characters in a path would break the line.
-std::string Printable(std::string text)
-{
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-    return text;
-}
-
 // One line per journal: its start, kind, counts, the run's directory (or the
 // journal an undo took back) and its own path, which `undo` takes.
 void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
@@ -51,8 +44,8 @@ void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
     const TJournalHeader& header = journal.Header;
     out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, "
         << count(TJournalFile::TOutcome::Moved) << " moved, " << count(TJournalFile::TOutcome::Failed)
-        << " failed  " << Printable(header.Kind == "run" ? header.Directory : header.Undoes) << "  "
-        << Printable(path) << '\n';
+        << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
+        << "  " << TerminalText(path, Unshown::HexEscape) << '\n';
 }
 
 } // namespace
@@ -72,7 +65,8 @@ int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         struct stat info {};
         if (pruneDays >= 0 && ::stat(path.c_str(), &info) == 0 && info.st_mtime < oldest) {
             if (::unlink(path.c_str()) != 0) {
-                err << "sonvira-cli: cannot delete '" << Printable(path) << "': " << SysErrorMessage(errno) << '\n';
+                err << "sonvira-cli: cannot delete '" << TerminalText(path, Unshown::HexEscape)
+                    << "': " << SysErrorMessage(errno) << '\n';
                 status = kExitFailures;
             }
             continue;

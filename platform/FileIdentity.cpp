@@ -1,9 +1,8 @@
 #include "platform/FileIdentity.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
-#include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -24,18 +23,6 @@ char SwapCase(char c)
     if (c >= 'A' && c <= 'Z')
         return static_cast<char>(c - 'A' + 'a');
     return c;
-}
-
-bool HasEntryNamed(const std::string& directory, const std::string& name)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
-    if (!dir)
-        return true; // cannot tell: count the spelling as a name of its own
-    while (const dirent* item = ::readdir(dir.get())) {
-        if (name == item->d_name)
-            return true;
-    }
-    return false;
 }
 
 } // namespace

@@ -58,18 +58,6 @@ bool GiveParentsOwner(const std::string& level)
 
 bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-bool HasEntryNamed(const std::string& directory, const std::string& name)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
-    if (!dir)
-        return true; // cannot tell: count it as taken
-    while (const dirent* item = ::readdir(dir.get())) {
-        if (name == item->d_name)
-            return true;
-    }
-    return false;
-}
-
 // 0 or the errno of the failure.
 int RenameNoReplace(const std::string& from, const std::string& to)
 {
@@ -441,6 +429,18 @@ bool RenameThroughTemporary(const std::string& from, const std::string& to, std:
     if (failure != 0)
         error = SysErrorMessage(failure);
     return failure == 0;
+}
+
+bool HasEntryNamed(const std::string& directory, const std::string& name)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+    if (!dir)
+        return true; // cannot tell: count the name as listed
+    while (const dirent* item = ::readdir(dir.get())) {
+        if (name == item->d_name)
+            return true;
+    }
+    return false;
 }
 
 } // namespace sonvira

@@ -11,6 +11,11 @@ bool DirectoryExists(const std::string& path);
 // Whether path names an existing file or directory (links followed).
 bool FileExists(const std::string& path);
 
+// Whether directory lists an entry spelt exactly name, byte for byte (a
+// file system that ignores case also finds other spellings, which this tells
+// apart); true when the directory cannot be listed.
+bool HasEntryNamed(const std::string& directory, const std::string& name);
+
 // Creates path with all missing parents, each new level's entry synced to
 // the disk; made receives the levels it created, outermost first. A level
 // made by the superuser takes the owner and group of its parent. On failure
