@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -166,20 +167,29 @@ TEST_F(UndoFixture, AFileChangedAfterTheRunIsLeftAlone)
     Bytes bytes = test::ReadFile(changed);
     bytes.push_back(0);
     test::WriteFile(changed, bytes);
+    // Another file in its place: the same bytes and times, another inode.
+    const std::string replaced = Out + "/Other/Rec/T003 - Three.mp3";
+    struct stat status {};
+    ASSERT_EQ(::stat(replaced.c_str(), &status), 0);
+    test::WriteFile(replaced + ".new", test::ReadFile(replaced));
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (replaced + ".new").c_str(), times, 0), 0);
+    fs::rename(replaced + ".new", replaced);
 
     const auto undo = Cli({"undo", "--format", "json", "--quiet"});
     EXPECT_EQ(undo.Status, 1);
-    int failures = 0;
+    std::vector<std::string> leftAlone;
     for (const json& row : JsonRows(undo.Out)) {
         if (row["Kind"] == "failure") {
-            ++failures;
-            EXPECT_EQ(test::BytesFromJsonText(row["OrigName"]), "T002 - Two.mp3");
+            leftAlone.push_back(test::BytesFromJsonText(row["OrigName"]));
             EXPECT_EQ(row["NewName"], "Changed since the run; left alone");
         }
     }
-    EXPECT_EQ(failures, 1) << undo.Out;
+    std::sort(leftAlone.begin(), leftAlone.end());
+    EXPECT_EQ(leftAlone, (std::vector<std::string>{"T002 - Two.mp3", "T003 - Three.mp3"})) << undo.Out;
     EXPECT_EQ(test::ReadFile(changed), bytes);
     EXPECT_FALSE(fs::exists(Lib + "/a/two.mp3"));
+    EXPECT_FALSE(fs::exists(Lib + "/b/c/three.MP3"));
     EXPECT_TRUE(fs::exists(Lib + "/a/one.mp3"));
     EXPECT_TRUE(fs::exists(Out + "/Art/Alb")) << "a level that still holds a file stays";
 }
