@@ -12,12 +12,13 @@ build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-# target and the longest input it is given: a tag body, a file past the
+# target and the longest input it is given: a tag body, a whole tag, a file past the
 # first-frame search limit (10240 bytes after the tag) with room for a
 # trailer, a search block, a trailer with bytes before it, a tag's texts and
 # a pattern, a name and a pattern.
 targets=(
   "id3v2_frames 4096"
+  "id3v2_tag 4096"
   "audio_info 16384"
   "mpeg_frame 1024"
   "id3v1_roundtrip 512"
