@@ -66,10 +66,7 @@ TerminalRun RunOnTerminal(std::vector<std::string> args, unsigned short columns,
     const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
 
     args.insert(args.begin(), kCli);
-    std::vector<char*> words;
-    for (auto& arg : args)
-        words.push_back(arg.data());
-    words.push_back(nullptr);
+    std::vector<char*> words = test::SpawnArguments(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

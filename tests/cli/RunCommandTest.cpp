@@ -329,10 +329,9 @@ InterruptedRun RunAndInterruptWhenBlocked(const std::vector<std::string>& args)
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return run;
     const int capacity = ::fcntl(pipeFds[0], F_SETPIPE_SZ, kPipeBytes);
-    std::vector<char*> words{const_cast<char*>(kCli.c_str())};
-    for (const auto& arg : args)
-        words.push_back(const_cast<char*>(arg.c_str()));
-    words.push_back(nullptr);
+    std::vector<std::string> argv{kCli};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> words = test::SpawnArguments(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);

@@ -217,10 +217,7 @@ TEST_F(UndoFixture, UndoAfterARunKilledAtRandomPoints)
         SCOPED_TRACE("killed after " + std::to_string(delay) + " us");
         std::vector<std::string> args = RenameToOut();
         args.insert(args.begin(), kCli);
-        std::vector<char*> words;
-        for (auto& arg : args)
-            words.push_back(arg.data());
-        words.push_back(nullptr);
+        std::vector<char*> words = test::SpawnArguments(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

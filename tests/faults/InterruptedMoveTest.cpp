@@ -124,10 +124,7 @@ std::vector<std::string> MoveWhileChanging(const std::string& directory, const t
         test::UnderStrace("inject=fsync:delay_enter=1500000:when=1",
                           {SONVIRA_CLI, "run", "--rename", "--quiet", "--method", "6", "--format", "json",
                            "--move-to", target.Path(), directory});
-    std::vector<char*> words;
-    for (const auto& word : argv)
-        words.push_back(const_cast<char*>(word.c_str()));
-    words.push_back(nullptr);
+    std::vector<char*> words = test::SpawnArguments(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, rowsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -44,10 +44,7 @@ ProgramOutput RunProgram(const std::vector<std::string>& argv)
         return result;
     }
 
-    std::vector<char*> words;
-    for (const auto& word : argv)
-        words.push_back(const_cast<char*>(word.c_str()));
-    words.push_back(nullptr);
+    std::vector<char*> words = SpawnArguments(argv);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -82,6 +79,15 @@ std::vector<std::string> AsUnprivilegedUser(std::vector<std::string> argv)
     argv.insert(argv.begin(), {"setpriv", std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody,
                                "--clear-groups", "--"});
     return argv;
+}
+
+std::vector<char*> SpawnArguments(const std::vector<std::string>& argv)
+{
+    std::vector<char*> words;
+    for (const auto& word : argv)
+        words.push_back(const_cast<char*>(word.c_str()));
+    words.push_back(nullptr);
+    return words;
 }
 
 std::vector<std::string> UnderStrace(const std::string& fault, std::vector<std::string> argv,

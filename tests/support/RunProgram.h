@@ -14,6 +14,10 @@ struct ProgramOutput {
     std::string Err;    // standard error
 };
 
+// argv as posix_spawn and exec take it: pointers to the words, then a null
+// pointer. The words must outlive the result.
+std::vector<char*> SpawnArguments(const std::vector<std::string>& argv);
+
 // Runs argv[0] (looked up in PATH when it holds no slash) with the other words
 // as its arguments, no shell in between, standard input from /dev/null, and
 // waits for it to end.
