@@ -74,6 +74,23 @@ TFetchedFile FetchFile(std::string path, int64_t maxHead)
     return fetched;
 }
 
+bool CopyFetchedEnd(const TFetchedFile& file, uint8_t* out, int64_t count)
+{
+    if (!file.File)
+        return false;
+    const int64_t size = file.File->Size();
+    const auto headEnd = static_cast<int64_t>(file.Head.size());
+    const int64_t tailStart = size - static_cast<int64_t>(file.Tail.size());
+    const int64_t start = size - count;
+    // Head starts at 0 and Tail ends at the end: the bytes from start are all
+    // there when Tail reaches back to start or Head reaches up to Tail.
+    if (count < 0 || start < 0 || (start < tailStart && headEnd < tailStart))
+        return false;
+    for (int64_t i = start; i < size; ++i)
+        out[i - start] = i >= tailStart ? file.Tail[static_cast<size_t>(i - tailStart)] : file.Head[static_cast<size_t>(i)];
+    return true;
+}
+
 TFetchedStream::TFetchedStream(TFetchedFile& file) : file_(file), rest_(*file.File) {}
 
 int64_t TFetchedStream::Size() const { return file_.File->Size(); }

@@ -29,6 +29,11 @@ struct TFetchedFile {
 // fetches nothing, so that the analysis meets the failure itself.
 TFetchedFile FetchFile(std::string path, int64_t maxHead);
 
+// Copies the file's last count bytes as they were fetched (from Tail and,
+// where Tail holds fewer, from the end of Head) to out; false when they were
+// not all fetched.
+bool CopyFetchedEnd(const TFetchedFile& file, uint8_t* out, int64_t count);
+
 // A read-only view of a fetched file: reads within the fetched bytes are
 // served from memory, the rest from the file through a 4 KiB window.
 class TFetchedStream final : public TStream {

@@ -132,6 +132,12 @@ void TFileStream::Flush()
         throw EWriteError();
 }
 
+void TFileStream::RefreshStatus()
+{
+    if (::fstat(fd_, &status_) != 0)
+        throw EReadError();
+}
+
 int64_t TMemoryStream::Size() const { return static_cast<int64_t>(Bytes.size()); }
 
 int64_t TMemoryStream::Position() const { return position_; }

@@ -63,8 +63,13 @@ public:
     // Puts the bytes written so far on the disk; raises EWriteError when the
     // system cannot.
     void Flush();
-    // The file's status as it was when it was opened (dates, mode bits).
+    // The file's status as it was when it was opened (dates, mode bits), or
+    // as RefreshStatus last took it.
     const struct stat& Status() const { return status_; }
+    // Takes the file's status afresh through the open descriptor: after a
+    // write, its new size and modification time. Raises EReadError when the
+    // system cannot give it.
+    void RefreshStatus();
 
 private:
     int fd_ = -1;

@@ -236,7 +236,7 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         file.Analyser->LoadFromFetched(fetched);
         const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser);
         if (!parts.NamePart.empty())
-            file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts),
+            file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
     } catch (const std::exception& failure) {
         file.Failure = failure.what();
@@ -322,35 +322,41 @@ void TRenameRun::RenameFile(const std::string& directory, const std::string& ent
         return;
     }
 
-    StampOldName(directory, entryName, analyser);
+    const TFileIdentity stamped = StampOldName(directory, entryName, analyser);
     if (record_)
-        record_->Stamped(journalId_, directory + entryName);
-    if (TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves))
+        record_->Stamped(journalId_, stamped);
+    if (TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves, stamped))
         levels.Keep();
 }
 
 bool TRenameRun::TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                              bool caseVariant, bool acrossFileSystems)
+                              bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity)
 {
     const std::string source = directory + entryName;
     std::string error;
     // A no-replace rename still guards against a file that took the target
     // name since it was found free.
-    const bool done = caseVariant         ? RenameThroughTemporary(source, target, error)
-                      : acrossFileSystems ? MoveFileNoReplace(source, target, error)
-                                          : RenameFileNoReplace(source, target, error);
+    const bool renames = caseVariant || !acrossFileSystems;
+    const bool done = caseVariant ? RenameThroughTemporary(source, target, error)
+                      : renames   ? RenameFileNoReplace(source, target, error)
+                                  : MoveFileNoReplace(source, target, error);
     if (record_) {
-        if (done)
-            record_->Moved(journalId_, target);
-        else
+        // A rename keeps the file's device and inode; only a move that may
+        // have copied it looks at what is there now.
+        if (!done)
             record_->Failed(journalId_, error);
+        else if (renames)
+            record_->Moved(journalId_, identity);
+        else if (const std::optional<TFileIdentity> moved = IdentityOf(target))
+            record_->Moved(journalId_, *moved);
     }
     if (!done)
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
     return done;
 }
 
-void TRenameRun::StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser)
+TFileIdentity TRenameRun::StampOldName(const std::string& directory, const std::string& entryName,
+                                       TAudioInfo& analyser)
 {
     const std::string path = directory + entryName;
     TID3v1Tag& tag = analyser.GetTag();
@@ -359,7 +365,7 @@ void TRenameRun::StampOldName(const std::string& directory, const std::string& e
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || TFileIdentity::Of(status) != analyser.Identity)
             throw Exception(kFileChanged);
-        return;
+        return analyser.Identity;
     }
     // Written through the descriptor whose file was confirmed: another file
     // moved into the name meanwhile gets nothing.
@@ -372,6 +378,8 @@ void TRenameRun::StampOldName(const std::string& directory, const std::string& e
     // UTF-8 characters.
     tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
     tag.SaveToFile(file);
+    file.RefreshStatus();
+    return TFileIdentity::Of(file.Status());
 }
 
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,

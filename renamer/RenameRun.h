@@ -93,8 +93,9 @@ public:
     void ProcessFile(const std::string& directory, const std::string& entryName,
                      std::string_view pattern, TAudioInfo& analyser);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
-    // has confirmed that the file is still the one analysed.
-    void StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
+    // has confirmed that the file is still the one analysed; returns the
+    // file's identity after the stamp (as analysed when it keeps its stamp).
+    TFileIdentity StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
     // a failure row does not scroll the table.
     void AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
@@ -152,9 +153,10 @@ private:
                     bool moves, TAudioInfo& analyser);
     // Renames (or, acrossFileSystems, moves) the entry to target, never
     // replacing anything; false after a move-failed row. A caseVariant target
-    // is the file's own name in other letter case.
+    // is the file's own name in other letter case; identity is the file's
+    // before the move, for the journal.
     bool TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                      bool caseVariant, bool acrossFileSystems);
+                      bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
     void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note);

@@ -314,7 +314,7 @@ TJournalWriter::TJournalWriter(TJournalHeader header)
         line[key::kMoveTo] = Hex(header.MoveTo);
     }
     try {
-        WriteLine(line.dump());
+        AddLine(line.dump());
         Sync();
     } catch (...) {
         ::close(fd_);
@@ -326,19 +326,19 @@ TJournalWriter::~TJournalWriter()
 {
     // The lines after the last step go to the disk too; a failure here has
     // no one left to tell, and undo copes with lines that are missing.
-    if (unsynced_)
+    if (!broken_ && (!pending_.empty() || unsynced_) && WriteAll(pending_) == 0)
         ::fdatasync(fd_);
     ::close(fd_);
 }
 
-void TJournalWriter::AddDirectory(const std::string& path) { WriteLine(json{{key::kDir, Hex(path)}}.dump()); }
+void TJournalWriter::AddDirectory(const std::string& path) { AddLine(json{{key::kDir, Hex(path)}}.dump()); }
 
 int64_t TJournalWriter::AddFile(const std::string& oldPath, const std::string& newPath, const TFileIdentity& before,
                                 const std::optional<TTrailerBytes>& oldTrailer,
                                 const std::optional<TTrailerBytes>& stamp)
 {
     const int64_t id = nextId_++;
-    WriteLine(json{{key::kFile, id},
+    AddLine(json{{key::kFile, id},
                    {key::kOld, Hex(oldPath)},
                    {key::kNew, Hex(newPath)},
                    {key::kDev, before.Device},
@@ -353,49 +353,67 @@ int64_t TJournalWriter::AddFile(const std::string& oldPath, const std::string& n
 
 void TJournalWriter::AddStamped(int64_t id, const TFileIdentity& after)
 {
-    WriteLine(json{{key::kStamped, id}, {key::kSize, after.Size}, {key::kMtime, after.ModifiedNs()}}.dump());
+    AddLine(json{{key::kStamped, id}, {key::kSize, after.Size}, {key::kMtime, after.ModifiedNs()}}.dump());
 }
 
 void TJournalWriter::AddMoved(int64_t id, const TFileIdentity& after)
 {
-    WriteLine(json{{key::kMoved, id}, {key::kDev, after.Device}, {key::kIno, after.Inode}}.dump());
+    AddLine(json{{key::kMoved, id}, {key::kDev, after.Device}, {key::kIno, after.Inode}}.dump());
 }
 
 void TJournalWriter::AddFailed(int64_t id, const std::string& error)
 {
-    WriteLine(json{{key::kFailed, id}, {key::kError, error}}.dump(-1, ' ', false, json::error_handler_t::replace));
+    AddLine(json{{key::kFailed, id}, {key::kError, error}}.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void TJournalWriter::Sync()
 {
+    // After a failed write the journal may end in part of a line, and after a
+    // failed sync its lines may be lost: nothing more goes after them, so
+    // every later step fails before it changes a file.
+    if (broken_)
+        Fail(brokenBy_);
+    if (!pending_.empty()) {
+        if (const int error = WriteAll(pending_); error != 0)
+            Break(error);
+        pending_.clear();
+        unsynced_ = true;
+    }
     if (!unsynced_)
         return;
     if (::fdatasync(fd_) != 0)
-        Fail(errno);
+        Break(errno);
     unsynced_ = false;
 }
 
-void TJournalWriter::WriteLine(const std::string& line)
+void TJournalWriter::AddLine(const std::string& line)
 {
-    // After a failed write the journal may end in part of a line: nothing
-    // more goes after it, so every later step fails before it changes a file.
     if (broken_)
         Fail(brokenBy_);
-    const std::string whole = line + '\n';
-    // One write per line: a kill leaves whole lines, and at most the last
-    // one cut short.
-    for (size_t done = 0; done < whole.size();) {
-        const ssize_t put = ::write(fd_, whole.data() + done, whole.size() - done);
+    pending_ += line;
+    pending_ += '\n';
+}
+
+int TJournalWriter::WriteAll(const std::string& lines)
+{
+    // One write for all the lines: a kill leaves whole lines, and at most
+    // the last one cut short.
+    for (size_t done = 0; done < lines.size();) {
+        const ssize_t put = ::write(fd_, lines.data() + done, lines.size() - done);
         if (put < 0 && errno == EINTR)
             continue;
-        if (put < 0) {
-            broken_ = true;
-            brokenBy_ = errno;
-            Fail(brokenBy_);
-        }
+        if (put < 0)
+            return errno;
         done += static_cast<size_t>(put);
     }
-    unsynced_ = true;
+    return 0;
+}
+
+void TJournalWriter::Break(int error)
+{
+    broken_ = true;
+    brokenBy_ = error;
+    Fail(error);
 }
 
 void TJournalWriter::Fail(int error) const

@@ -76,9 +76,11 @@ TJournal ReadJournal(const std::string& path);
 // Writes one journal: a new file, created exclusively in JournalDirectory()
 // and named by the start time and process id, as JSON Lines. Paths and
 // trailer bytes are stored as hexadecimal text, so every byte comes back
-// exactly. Each line is written as it comes; Sync() puts what was written on
-// the disk, and the caller syncs before the step a line describes. Failures
-// raise an Exception with the journal's path and the system's text.
+// exactly. The lines are kept in memory as they come; Sync() writes them in
+// one write and puts them on the disk, and the caller syncs before the step
+// a line describes (the lines after a step wait for the next sync, or for the
+// end). Failures raise an Exception with the journal's path and the system's
+// text; after a failed write or sync every later line and sync fails too.
 class TJournalWriter {
 public:
     // Writes and syncs the header; Version, Start and Pid are filled in here.
@@ -97,16 +99,21 @@ public:
     void AddStamped(int64_t id, const TFileIdentity& after);
     void AddMoved(int64_t id, const TFileIdentity& after);
     void AddFailed(int64_t id, const std::string& error);
-    // fdatasync, when anything was written since the last one.
+    // Writes the lines kept since the last sync, then fdatasync, when
+    // anything was written since the last one.
     void Sync();
 
 private:
-    void WriteLine(const std::string& line);
+    void AddLine(const std::string& line);
+    // Writes lines whole; the system's error number when it cannot, else 0.
+    int WriteAll(const std::string& lines);
+    [[noreturn]] void Break(int error);
     [[noreturn]] void Fail(int error) const;
 
     std::string path_;
     int fd_ = -1;
     int64_t nextId_ = 1;
+    std::string pending_; // lines not yet written
     bool unsynced_ = false;
     bool broken_ = false;
     int brokenBy_ = 0;

@@ -1,7 +1,6 @@
 #include "renamer/RunRecord.h"
 
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 #include <cstring>
@@ -29,8 +28,8 @@ TRunRecord::TRunRecord(const std::string& directory, int method, const std::stri
 {
 }
 
-int64_t TRunRecord::AddFile(const std::string& source, const std::string& target, const TFileIdentity& before,
-                            const std::optional<TTrailerBytes>& stamp)
+int64_t TRunRecord::AddFile(const std::string& source, const std::string& target, const TFetchedFile& fetched,
+                            const TFileIdentity& before, const std::optional<TTrailerBytes>& stamp)
 {
     const std::string directory = ExtractFilePath(target);
     if (!knownDirectories_.contains(directory)) {
@@ -40,22 +39,15 @@ int64_t TRunRecord::AddFile(const std::string& source, const std::string& target
     }
     // The stamp is written over the last 128 bytes when they begin with the
     // trailer's marker, else appended.
-    std::optional<TTrailerBytes> oldTrailer = ReadTrailerBytes(source);
-    if (oldTrailer && std::memcmp(oldTrailer->data(), kTrailerMarker.data(), kTrailerMarker.size()) != 0)
-        oldTrailer.reset();
+    std::optional<TTrailerBytes> oldTrailer;
+    if (before.Size >= kTrailerByteCount) {
+        TTrailerBytes last{};
+        if (!CopyFetchedEnd(fetched, last.data(), kTrailerByteCount))
+            throw EReadError();
+        if (std::memcmp(last.data(), kTrailerMarker.data(), kTrailerMarker.size()) == 0)
+            oldTrailer = last;
+    }
     return writer_.AddFile(source, target, before, oldTrailer, stamp);
-}
-
-void TRunRecord::Stamped(int64_t id, const std::string& source)
-{
-    if (const std::optional<TFileIdentity> after = IdentityOf(source))
-        writer_.AddStamped(id, *after);
-}
-
-void TRunRecord::Moved(int64_t id, const std::string& target)
-{
-    if (const std::optional<TFileIdentity> after = IdentityOf(target))
-        writer_.AddMoved(id, *after);
 }
 
 } // namespace sonvira

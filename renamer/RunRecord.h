@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/FetchedFile.h"
 #include "renamer/RunJournal.h"
 
 #include <string>
@@ -18,13 +19,16 @@ public:
     // A file about to be stamped (with stamp, unless it keeps its stamp) and
     // moved to target; the missing levels of target's directory are recorded
     // too. Returns the id for the calls below.
-    // before: the file as it was analysed; the stamp confirms it is still so.
-    int64_t AddFile(const std::string& source, const std::string& target, const TFileIdentity& before,
-                    const std::optional<TTrailerBytes>& stamp);
+    // fetched, before: the file's bytes and identity as they were analysed
+    // (the stamp confirms it is still so); the old trailer is taken from
+    // those bytes. Raises EReadError when its last bytes were not fetched.
+    int64_t AddFile(const std::string& source, const std::string& target, const TFetchedFile& fetched,
+                    const TFileIdentity& before, const std::optional<TTrailerBytes>& stamp);
     // Puts what was recorded on the disk.
     void Sync() { writer_.Sync(); }
-    void Stamped(int64_t id, const std::string& source);
-    void Moved(int64_t id, const std::string& target);
+    // The file's identity after its stamp, and after its move.
+    void Stamped(int64_t id, const TFileIdentity& after) { writer_.AddStamped(id, after); }
+    void Moved(int64_t id, const TFileIdentity& after) { writer_.AddMoved(id, after); }
     void Failed(int64_t id, const std::string& error) { writer_.AddFailed(id, error); }
 
 private:

@@ -98,6 +98,35 @@ TEST(FetchedFile, FetchesTheTagAndTheTrailerWithinItsLimit)
     EXPECT_EQ(capped.Head, Bytes(file.begin(), file.begin() + 5000));
 }
 
+// The last bytes as fetched are the file's, whether Tail holds them all,
+// Head does, or they straddle the two; bytes not fetched are never made up.
+TEST(FetchedFile, CopiesTheFilesLastBytesFromWhatWasFetched)
+{
+    constexpr int64_t kCount = 128;
+    const TempDir dir;
+    const std::string path = dir / "song.mp3";
+    for (const int64_t size : {int64_t{100}, int64_t{128}, int64_t{130}, int64_t{4096}, int64_t{4150}, int64_t{20000}}) {
+        Bytes file(static_cast<size_t>(size));
+        std::iota(file.begin(), file.end(), uint8_t{0});
+        test::WriteFile(path, file);
+        for (const int64_t maxHead : {int64_t{1} << 20, int64_t{0}, int64_t{10}, int64_t{4100}}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, head of at most " + std::to_string(maxHead));
+            TFetchedFile fetched = FetchFile(path, maxHead);
+            Bytes last(kCount, 0xEE);
+            ASSERT_EQ(CopyFetchedEnd(fetched, last.data(), kCount), size >= kCount);
+            if (size >= kCount) {
+                EXPECT_EQ(last, Bytes(file.end() - kCount, file.end()));
+            }
+            if (size > kCount && fetched.Tail.size() < kCount) {
+                // A fetch whose tail read failed holds a gap before the end.
+                fetched.Tail.clear();
+                EXPECT_EQ(CopyFetchedEnd(fetched, last.data(), kCount),
+                          static_cast<int64_t>(fetched.Head.size()) == size);
+            }
+        }
+    }
+}
+
 TEST(FetchedFile, AFileThatCannotBeOpenedRaisesWhatTheFileWould)
 {
     const TempDir dir;

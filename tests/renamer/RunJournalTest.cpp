@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace sonvira {
@@ -130,6 +134,42 @@ TEST_F(JournalFixture, ALineCutShortAtTheEndIsLeftOutOtherDamageIsReported)
     } catch (const Exception& failure) {
         EXPECT_NE(std::string(failure.what()).find("damaged at line 3"), std::string::npos) << failure.what();
     }
+}
+
+// A write the file system refuses part way (here for the process's file size
+// limit, as for a full disk) breaks the journal: that sync fails, and so does
+// every later line and sync, also once there is room again; nothing more is
+// written, and the lines before the part read back whole.
+TEST_F(JournalFixture, AFailedWriteBreaksTheJournalForGood)
+{
+    TJournalHeader header;
+    header.Kind = "run";
+    auto writer = std::make_unique<TJournalWriter>(header);
+    const std::string path = writer->Path();
+    const auto cut = std::filesystem::file_size(path) + 40;
+    writer->AddFile("/a", "/b", {}, std::nullopt, std::nullopt);
+    writer->AddFile("/c", "/d", {}, std::nullopt, std::nullopt);
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const rlimit limited{cut, unlimited.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    try {
+        writer->Sync();
+        ADD_FAILURE() << "a write past the limit succeeded";
+    } catch (const Exception& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Cannot write the run journal \"" + path + "\". File too large");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_THROW(writer->AddFile("/e", "/f", {}, std::nullopt, std::nullopt), Exception);
+    EXPECT_THROW(writer->Sync(), Exception);
+    writer.reset();
+    EXPECT_EQ(std::filesystem::file_size(path), cut);
+    const TJournal journal = ReadJournal(path);
+    EXPECT_EQ(journal.Header.Kind, "run");
+    EXPECT_TRUE(journal.Files.empty());
 }
 
 TEST_F(JournalFixture, WithoutXdgStateHomeJournalsGoBelowTheHomeDirectory)
