@@ -190,6 +190,13 @@ void TtMainForm::SetColCount(int count)
 
 void TtMainForm::SetRowCount(int count)
 {
+    // During a run new rows reach the view when the table is let paint: each
+    // insertion makes the view and its header lay out their rows again.
+    if (running_ && count > RenameGrid->Model().RowCount()) {
+        pendingRowCount_ = count;
+        return;
+    }
+    pendingRowCount_ = -1;
     RenameGrid->Model().SetRowCount(count);
 }
 
@@ -214,6 +221,11 @@ void TtMainForm::RowWritten(int row, RowKind kind)
         RenameGrid->Model().SetRowKind(row, kind);
 }
 
+void TtMainForm::SetRowNote(int row, const std::string& note)
+{
+    RenameGrid->Model().SetRowNote(row, note);
+}
+
 void TtMainForm::SetTopRow(int row)
 {
     // During a run the table scrolls only when it is let paint: a scroll
@@ -231,6 +243,10 @@ void TtMainForm::ShowPendingChanges()
     if (pendingStatus_) {
         statusPanel_->setText(*pendingStatus_);
         pendingStatus_.reset();
+    }
+    if (pendingRowCount_ >= 0) {
+        RenameGrid->Model().SetRowCount(pendingRowCount_);
+        pendingRowCount_ = -1;
     }
     if (pendingTopRow_ >= 0) {
         RenameGrid->SetTopRow(pendingTopRow_);

@@ -18,6 +18,9 @@ const std::string kEmptyCell;
 // The column whose cell carries a marked row's icon: "New Loc", which reads
 // "Error", "Error Moving" or "Skipped" there.
 constexpr int kIconColumn = 2;
+// The column whose cell carries a row's note: "New Name", the name the note
+// is about.
+constexpr int kNoteColumn = 3;
 // Tints laid over the base colour, so that the theme's text colour reads on
 // them in light and dark themes alike.
 constexpr int kTintAlpha = 64;
@@ -50,6 +53,16 @@ QVariant RowIcon(RowKind kind)
     }
 }
 
+// A name that is already the file's own is worth a look; a name that is
+// taken stops the file.
+QVariant NoteIcon(const std::string& note)
+{
+    if (note.empty())
+        return {};
+    return QApplication::style()->standardIcon(note == TClashNotes::kUnchanged ? QStyle::SP_MessageBoxInformation
+                                                                      : QStyle::SP_MessageBoxWarning);
+}
+
 } // namespace
 
 QString DisplayText(const std::string& bytes)
@@ -77,6 +90,8 @@ void TResultsModel::KeepRows(int rows)
         cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(colCount_));
     if (static_cast<size_t>(rows) < kinds_.size())
         kinds_.resize(static_cast<size_t>(rows));
+    if (static_cast<size_t>(rows) < notes_.size())
+        notes_.resize(static_cast<size_t>(rows));
 }
 
 void TResultsModel::SetColCount(int count)
@@ -176,6 +191,26 @@ RowKind TResultsModel::Kind(int row) const
     return static_cast<RowKind>(kinds_[static_cast<size_t>(row)]);
 }
 
+void TResultsModel::SetRowNote(int row, const std::string& note)
+{
+    if (row < 0)
+        return;
+    if (static_cast<size_t>(row) >= notes_.size())
+        notes_.resize(static_cast<size_t>(row) + 1);
+    notes_[static_cast<size_t>(row)] = note;
+    if (row >= fixedRows_ && row < rowCount_ && colCount_ > kNoteColumn) {
+        const auto changed = index(row - fixedRows_, kNoteColumn);
+        emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+const std::string& TResultsModel::Note(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= notes_.size())
+        return kEmptyCell;
+    return notes_[static_cast<size_t>(row)];
+}
+
 int TResultsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : std::max(rowCount_ - fixedRows_, 0);
@@ -195,13 +230,18 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return DisplayText(Cell(index.column(), row));
     case Qt::ToolTipRole: {
-        // The whole text, also where the column cuts it off.
-        const auto& text = Cell(index.column(), row);
+        // The whole text, also where the column cuts it off, and the note
+        // under the name it is about.
+        std::string text = Cell(index.column(), row);
+        if (index.column() == kNoteColumn && !Note(row).empty())
+            text += "\n" + Note(row);
         return text.empty() ? QVariant() : QVariant(DisplayText(text));
     }
     case Qt::BackgroundRole:
         return RowTint(Kind(row));
     case Qt::DecorationRole:
+        if (index.column() == kNoteColumn)
+            return NoteIcon(Note(row));
         return index.column() == kIconColumn ? RowIcon(Kind(row)) : QVariant();
     default:
         return {};
@@ -226,9 +266,10 @@ void TResultsModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= colCount_ || rows < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Every row gets its cells and kind stored, so that rows move whole.
+    // Every row gets its cells, kind and note stored, so that rows move whole.
     cells_.resize(static_cast<size_t>(rowCount_) * static_cast<size_t>(colCount_));
     kinds_.resize(static_cast<size_t>(rowCount_), static_cast<uint8_t>(RowKind::Built));
+    notes_.resize(static_cast<size_t>(rowCount_));
     std::vector<int> sorted(static_cast<size_t>(rows)); // model rows in their new order
     std::iota(sorted.begin(), sorted.end(), 0);
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
@@ -239,6 +280,9 @@ void TResultsModel::sort(int column, Qt::SortOrder order)
 
     std::vector<std::string> cells(cells_.size());
     std::vector<uint8_t> kinds(kinds_);
+    std::vector<std::string> notes(notes_.size());
+    for (size_t row = 0; row < static_cast<size_t>(fixedRows_); ++row)
+        notes[row] = std::move(notes_[row]);
     std::vector<int> newRowOf(static_cast<size_t>(rows));
     const auto width = static_cast<size_t>(colCount_);
     for (size_t row = 0; row < static_cast<size_t>(fixedRows_) * width; ++row)
@@ -251,9 +295,11 @@ void TResultsModel::sort(int column, Qt::SortOrder order)
         for (size_t c = 0; c < width; ++c)
             cells[toRow * width + c] = std::move(cells_[fromRow * width + c]);
         kinds[toRow] = kinds_[fromRow];
+        notes[toRow] = std::move(notes_[fromRow]);
     }
     cells_ = std::move(cells);
     kinds_ = std::move(kinds);
+    notes_ = std::move(notes);
 
     QModelIndexList from = persistentIndexList();
     QModelIndexList to;

@@ -15,7 +15,9 @@ namespace sonvira {
 // header; grid row r >= 1 is model row r - 1. Cells may be written beyond
 // the row count and show once the count grows past them; lowering the count
 // drops the rows beyond it. Each row also has the kind the run gave it, which
-// marks failure, move-failed and skipped rows by colour and icon.
+// marks failure, move-failed and skipped rows by colour and icon, and may
+// have a note ("target-exists", "same-as-row-N", "unchanged"), marked by an
+// icon in its "New Name" cell and given in that cell's tooltip.
 class TResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
     const std::string& Cell(int column, int row) const;
     void SetRowKind(int row, RowKind kind);
     RowKind Kind(int row) const; // Built for a row never marked
+    void SetRowNote(int row, const std::string& note);
+    const std::string& Note(int row) const; // "" for a row without one
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -53,6 +57,7 @@ private:
     int fixedRows_ = 1;
     std::vector<std::string> cells_; // row by row, colCount_ cells each
     std::vector<uint8_t> kinds_;     // by grid row; empty rows beyond are Built
+    std::vector<std::string> notes_; // by grid row; rows beyond have none
 };
 
 // Cell text for display: UTF-8 when the bytes are valid UTF-8, else one

@@ -69,6 +69,7 @@ public:
     int VisibleRowCount() override;
     void SetTopRow(int row) override;
     void RowWritten(int row, RowKind kind) override;
+    void SetRowNote(int row, const std::string& note) override;
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
@@ -183,8 +184,9 @@ private:
     bool closeAfterRun_ = false;
     QElapsedTimer lastTableRepaint_;
     // What the run last asked for, kept until the window is next let paint:
-    // the status text and the top row (-1 for none).
+    // the status text, the row count and the top row (-1 for none).
     std::optional<QString> pendingStatus_;
+    int pendingRowCount_ = -1;
     int pendingTopRow_ = -1;
     // The counts of the work in hand, shown while it runs, and whether they
     // are a test run's.

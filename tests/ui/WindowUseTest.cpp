@@ -166,6 +166,10 @@ TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
     EXPECT_FALSE(cell(2, 2, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(cell(2, 3, Qt::ToolTipRole).toString().toStdString(), rows[2][3]);
     EXPECT_EQ(cell(0, 0, Qt::ToolTipRole).toString().toStdString(), music + "/");
+    // b's new name is taken: its row is marked, and the tooltip says so.
+    EXPECT_TRUE(cell(0, 3, Qt::DecorationRole).isNull());
+    EXPECT_FALSE(cell(1, 3, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(cell(1, 3, Qt::ToolTipRole).toString().toStdString(), rows[1][3] + "\ntarget-exists");
 
     // Ctrl+A and Ctrl+C: the rows as tab-separated text under the header row.
     form->RenameGrid->setFocus();
@@ -187,6 +191,7 @@ TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
     EXPECT_EQ(sorted[3][1], "a.mp3");
     EXPECT_EQ(model.Kind(3), RowKind::MoveFailed) << "a row moves with its mark";
     EXPECT_EQ(sorted[2][2], "Error Moving");
+    EXPECT_EQ(model.Note(2), "target-exists") << "and with its note";
 }
 
 TEST_F(WindowUseTest, HelpFallsBackToTheWindowAndFailuresAreShown)
