@@ -114,8 +114,10 @@ void TDirectory::Open(int parent, const std::string& name, int flags)
     }
 }
 
-std::vector<TDirEntry> TDirectory::List(std::string_view filter)
+std::vector<TDirEntry> TDirectory::List(std::string_view filter, std::vector<std::string>* allNames)
 {
+    if (allNames != nullptr)
+        allNames->clear();
     std::vector<TDirEntry> entries;
     ::rewinddir(dir_);
     for (;;) {
@@ -128,10 +130,14 @@ std::vector<TDirEntry> TDirectory::List(std::string_view filter)
                 throw EDirectoryError(FullPath(path_), SysErrorMessage(errno));
             break;
         }
+        if (allNames != nullptr)
+            allNames->emplace_back(item->d_name);
         if (MatchesWildcard(item->d_name, filter))
             entries.push_back({item->d_name, KindOf(::dirfd(dir_), *item)});
     }
     std::sort(entries.begin(), entries.end(), [](const TDirEntry& a, const TDirEntry& b) { return a.Name < b.Name; });
+    if (allNames != nullptr)
+        std::sort(allNames->begin(), allNames->end());
     return entries;
 }
 

@@ -37,8 +37,9 @@ public:
     TDirectory& operator=(const TDirectory&) = delete;
 
     // The entries whose names match filter, "." and ".." included, sorted by
-    // name (byte order) so that runs repeat.
-    std::vector<TDirEntry> List(std::string_view filter);
+    // name (byte order) so that runs repeat. allNames, when given, receives
+    // the names of all entries, matching or not, sorted the same way.
+    std::vector<TDirEntry> List(std::string_view filter, std::vector<std::string>* allNames = nullptr);
 
 private:
     void Open(int parent, const std::string& name, int flags);

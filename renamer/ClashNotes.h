@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace sonvira {
 
@@ -17,15 +18,20 @@ public:
 
     // The note for the row of the file at source that goes to target, empty
     // when there is nothing to say; a row without a clash takes target for
-    // the rows after it.
-    std::string NoteFor(const std::string& source, const std::string& target, int row);
+    // the rows after it. besideSource, when given, holds the sorted names of
+    // the source's directory as the walk listed it: a target beside the
+    // source whose name it lacks is taken as free without asking the file
+    // system (a name made since by this run is an earlier row's target, and
+    // the move itself never replaces a file).
+    std::string NoteFor(const std::string& source, const std::string& target, int row,
+                        const std::vector<std::string>* besideSource = nullptr);
     // Whether note stops the file from being stamped and moved with a
     // move-failed row ("unchanged" stops it without one).
     static bool Clashes(const std::string& note) { return !note.empty() && note != kUnchanged; }
 
 private:
-    // The target as the file system compares it.
-    std::string Key(const std::string& target);
+    // Whether the file system ignores letter case in directory.
+    bool IgnoresCaseIn(const std::string& directory);
 
     std::unordered_map<std::string, int> rowsByTarget_;
     std::unordered_map<std::string, bool> ignoresCase_; // by target directory

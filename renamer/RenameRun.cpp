@@ -174,7 +174,9 @@ void TRenameRun::WalkDirectory(const std::string& directory)
 void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
 {
     view_.SetStatusText(kProcessingDirectory + directory);
-    const std::vector<TDirEntry> entries = opened.List(inputs_.Filter);
+    auto names = std::make_shared<std::vector<std::string>>();
+    const std::vector<TDirEntry> entries = opened.List(inputs_.Filter, names.get());
+    const TListing listing = std::move(names);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
         if (view_.StopProcessing()) {
@@ -186,14 +188,15 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
             view_.ProcessMessages();
         }
         try {
-            HandleEntry(opened, directory, entry);
+            HandleEntry(opened, directory, entry, listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, directory, entry.Name, kErrorCell, failure.what());
         }
     }
 }
 
-void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry)
+void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry,
+                             const TListing& listing)
 {
     if (entry.Kind == TEntryKind::Directory) {
         // "." and "..", and every name with a full stop, are passed over. A
@@ -216,7 +219,7 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
         return;
     }
     if (record_) {
-        QueueFile(directory, entry.Name);
+        QueueFile(directory, entry.Name, listing);
         return;
     }
     const std::string path = directory + entry.Name;
@@ -224,12 +227,12 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
     TAudioInfo analyser;
     analyser.LoadFromFetched(file);
     const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
-    ProcessFile(directory, entry.Name, pattern, analyser);
+    ProcessFile(directory, entry.Name, pattern, analyser, listing);
 }
 
-void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName)
+void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing)
 {
-    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0};
+    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing};
     try {
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
@@ -260,7 +263,7 @@ void TRenameRun::ProcessPending()
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
             journalId_ = file.JournalId;
             ProcessFile(file.Directory, file.EntryName, PatternForMethod(inputs_.RenameMethodIndex),
-                        *file.Analyser);
+                        *file.Analyser, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
@@ -284,7 +287,7 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 }
 
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
-                             TAudioInfo& analyser)
+                             TAudioInfo& analyser, const TListing& listing)
 {
     const NameParts parts = PartsFor(pattern, analyser);
     if (parts.NamePart.empty()) {
@@ -292,7 +295,7 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         return;
     }
     const std::string target = TargetPath(directory, parts);
-    const std::string note = notes_.NoteFor(directory + entryName, target, NextRow);
+    const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing.get());
     AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note);
     if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
         return;

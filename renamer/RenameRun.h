@@ -89,9 +89,14 @@ public:
     // Walks one directory; the path ends with the path delimiter. A directory
     // that cannot be listed gets a failure row.
     void WalkDirectory(const std::string& directory);
-    // Names, reports and, in rename mode, stamps and moves one .mp3 file.
+    // The sorted names of a directory as the walk listed it, shared by its
+    // files until their steps are taken.
+    using TListing = std::shared_ptr<const std::vector<std::string>>;
+
+    // Names, reports and, in rename mode, stamps and moves one .mp3 file;
+    // listing, when given, is its directory's.
     void ProcessFile(const std::string& directory, const std::string& entryName,
-                     std::string_view pattern, TAudioInfo& analyser);
+                     std::string_view pattern, TAudioInfo& analyser, const TListing& listing = nullptr);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
     // has confirmed that the file is still the one analysed; returns the
     // file's identity after the stamp (as analysed when it keeps its stamp).
@@ -124,16 +129,18 @@ private:
         std::unique_ptr<TAudioInfo> Analyser;
         std::string Failure;
         int64_t JournalId = 0;
+        TListing Listing;
     };
 
     // Walks the start directory root; in rename mode with a journal.
     void WalkTree(const std::string& root);
     void WalkDirectory(TDirectory& opened, const std::string& directory);
     // Walks a sub-directory or processes an .mp3 file; raises what fails.
-    void HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry);
+    void HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry,
+                     const TListing& listing);
     // In rename mode: analyses the file and records it in the journal; the
     // steps follow, in order, once kPendingFiles files wait or the walk ends.
-    void QueueFile(const std::string& directory, const std::string& entryName);
+    void QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing);
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
