@@ -4,7 +4,9 @@
 #include "platform/Stream.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,9 @@
 namespace sonvira {
 
 namespace {
+
+// Room for one batch of entries read from the kernel.
+constexpr size_t kListingBufferBytes = 32 * 1024;
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -56,7 +61,7 @@ TEntryKind KindOfMode(mode_t mode)
 // The kind from the listing itself where the file system gives it, else from
 // the entry's own status; an entry gone meanwhile counts as a file, whose
 // opening then fails with a row of its own.
-TEntryKind KindOf(int directory, const dirent& item)
+TEntryKind KindOf(int directory, const dirent64& item)
 {
     switch (item.d_type) {
     case DT_DIR:
@@ -92,26 +97,22 @@ TDirectory::TDirectory(const std::string& path) : path_(path) { Open(AT_FDCWD, p
 
 TDirectory::TDirectory(const TDirectory& parent, const std::string& name, const std::string& path) : path_(path)
 {
-    Open(::dirfd(parent.dir_), name, O_NOFOLLOW);
+    Open(parent.fd_, name, O_NOFOLLOW);
 }
 
 TDirectory::~TDirectory()
 {
-    if (dir_ != nullptr)
-        ::closedir(dir_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void TDirectory::Open(int parent, const std::string& name, int flags)
 {
-    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
-    if (fd < 0)
+    // The descriptor is read with getdents64 directly: a directory stream
+    // would cost a status and two descriptor calls per directory.
+    fd_ = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+    if (fd_ < 0)
         throw EDirectoryError(FullPath(path_), SysErrorMessage(errno));
-    dir_ = ::fdopendir(fd);
-    if (dir_ == nullptr) {
-        const int failure = errno;
-        ::close(fd);
-        throw EDirectoryError(FullPath(path_), SysErrorMessage(failure));
-    }
 }
 
 std::vector<TDirEntry> TDirectory::List(std::string_view filter, std::vector<std::string>* allNames)
@@ -119,21 +120,28 @@ std::vector<TDirEntry> TDirectory::List(std::string_view filter, std::vector<std
     if (allNames != nullptr)
         allNames->clear();
     std::vector<TDirEntry> entries;
-    ::rewinddir(dir_);
+    if (listed_ && ::lseek(fd_, 0, SEEK_SET) != 0)
+        throw EDirectoryError(FullPath(path_), SysErrorMessage(errno));
+    listed_ = true;
+    alignas(dirent64) std::array<char, kListingBufferBytes> buffer;
     for (;;) {
-        errno = 0;
-        const dirent* item = ::readdir(dir_);
-        if (item == nullptr) {
-            // The end of the listing, or a failure part way: a directory
-            // listed only in part is reported, not walked in part.
-            if (errno != 0)
-                throw EDirectoryError(FullPath(path_), SysErrorMessage(errno));
+        const ssize_t filled = ::getdents64(fd_, buffer.data(), buffer.size());
+        if (filled < 0 && errno == EINTR)
+            continue;
+        // A failure part way: a directory listed only in part is reported,
+        // not walked in part.
+        if (filled < 0)
+            throw EDirectoryError(FullPath(path_), SysErrorMessage(errno));
+        if (filled == 0)
             break;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto& item = *reinterpret_cast<const dirent64*>(buffer.data() + offset);
+            offset += item.d_reclen;
+            if (allNames != nullptr)
+                allNames->emplace_back(item.d_name);
+            if (MatchesWildcard(item.d_name, filter))
+                entries.push_back({item.d_name, KindOf(fd_, item)});
         }
-        if (allNames != nullptr)
-            allNames->emplace_back(item->d_name);
-        if (MatchesWildcard(item->d_name, filter))
-            entries.push_back({item->d_name, KindOf(::dirfd(dir_), *item)});
     }
     std::sort(entries.begin(), entries.end(), [](const TDirEntry& a, const TDirEntry& b) { return a.Name < b.Name; });
     if (allNames != nullptr)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <dirent.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +43,8 @@ public:
 private:
     void Open(int parent, const std::string& name, int flags);
 
-    DIR* dir_ = nullptr;
+    int fd_ = -1;
+    bool listed_ = false; // a second listing starts from the beginning again
     std::string path_;
 };
 
