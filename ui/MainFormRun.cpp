@@ -23,8 +23,10 @@ namespace sonvira {
 
 namespace {
 
-// During a run the table is painted at most this often.
-constexpr qint64 kTableRepaintMs = 50;
+// During a run the table is painted at most this often: ten times a second
+// shows the rows and counts move, and each paint lays out the text of every
+// visible cell again.
+constexpr qint64 kTableRepaintMs = 100;
 
 const QString kUnableToLocateDirectory = QStringLiteral("Unable to Locate Directory: %1");
 const QString kMoveToEmpty =

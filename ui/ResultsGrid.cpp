@@ -93,7 +93,9 @@ void TResultsGrid::SetFixedRows(int count)
 
 int TResultsGrid::VisibleRowCount() const
 {
-    return viewport()->height() / RowHeight();
+    // The rows' height as FitRowHeight set it: asked once per row during a
+    // run, it is not worked out from the font again.
+    return viewport()->height() / verticalHeader()->defaultSectionSize();
 }
 
 void TResultsGrid::SetTopRow(int row)
