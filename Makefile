@@ -41,8 +41,9 @@ test-sanitize:
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure
 
 # Optimised build of the benchmarks: the hot paths (Google Benchmark), then the
-# whole run over a generated tree of 10,000 files, figures in bench.json, then
-# how the names of both modes keep the tags' letters on that tree.
+# whole run over a generated tree of 10,000 files (and rename runs over copies
+# of it with the run journal and without), figures in bench.json, then how the
+# names of both modes keep the tags' letters on that tree.
 $(BENCH_DIR)/build.ninja:
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVIRA_WERROR=ON -DSONVIRA_BENCH=ON $(CMAKE_FLAGS)
 

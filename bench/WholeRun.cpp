@@ -6,8 +6,9 @@
 //   window  Button1Click of the real window under the offscreen platform;
 // then the results table alone with many rows, and last, where it may drop
 // the page cache (as root), the floor and the cli again, each started on a
-// cold cache. It prints files per second, peak memory and the ratios, and
-// writes everything as JSON.
+// cold cache, and last the cost of the run journal: rename runs over fresh
+// copies of the tree with the journal and without it. It prints files per
+// second, peak memory and the ratios, and writes everything as JSON.
 #include "bench/Corpus.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
@@ -39,14 +41,18 @@ using nlohmann::json;
 
 constexpr const char* kUsage =
     "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows M] [--grid-runs G]\n"
-    "                         [--no-window] [--no-cold] [--corpus DIR] [--json FILE] [--cli PROGRAM]\n"
+    "                         [--no-window] [--no-cold] [--no-rename] [--corpus DIR] [--json FILE]\n"
+    "                         [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
     "test mode, the same with --unicode, and the window's run. Then G times (default 3)\n"
     "a run over M empty songs (default 100000, in DIR-rows) for the window's results\n"
     "table. Then, as root, R times each the floor and the cli run after dropping the\n"
-    "page cache. Writes the figures to FILE (default bench.json). PROGRAM stands in\n"
-    "for this build's sonvira-cli.\n";
+    "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
+    "in place) over a fresh copy of the tree (DIR-rename, written and synced first),\n"
+    "with its journal (below DIR-rename-state) and with --no-journal. Writes the\n"
+    "figures to FILE (default bench.json). PROGRAM stands in for this build's\n"
+    "sonvira-cli.\n";
 
 struct Options {
     CorpusOptions Corpus;
@@ -55,6 +61,7 @@ struct Options {
     int GridRuns = 3;
     bool Window = SONVIRA_BENCH_HAS_WINDOW;
     bool Cold = true;
+    bool Rename = true;
     std::string CorpusDir = "corpus";
     std::string JsonPath = "bench.json";
     std::string CliPath = SONVIRA_CLI_PATH;
@@ -70,6 +77,9 @@ struct ChildRun {
 };
 
 constexpr const char* kDropCaches = "/proc/sys/vm/drop_caches";
+// sonvira-cli's exit status when some rows failed: a rename run over the
+// tree has clashing names.
+constexpr int kSomeRowsFailed = 1;
 
 // Writes the page cache, dentries and inodes out of memory, so that the next
 // run reads from the disk; false where that is not permitted.
@@ -86,8 +96,10 @@ double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + 
 
 // Runs program with args, standard output into a pipe that is read to its
 // end (lines counted, the last one kept), standard error to /dev/null when
-// quietErrors. Raises when it cannot start or does not exit with 0.
-ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, bool quietErrors)
+// quietErrors. Raises when it cannot start or does not exit with a status
+// from 0 to maxStatus.
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, bool quietErrors,
+                  int maxStatus = 0)
 {
     std::vector<std::string> envStrings(extraEnv);
     for (char** e = environ; *e != nullptr; ++e)
@@ -149,7 +161,7 @@ ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::s
     result.WallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     result.PeakRssKiB = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > maxStatus)
         throw std::runtime_error(args[0] + " failed (status " + std::to_string(status) + ")");
     return result;
 }
@@ -280,10 +292,11 @@ public:
             }
         }
         const json cold = options_.Cold ? MeasureCold() : json();
+        const json rename = options_.Rename ? MeasureRename() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print({floor, cli, unicode, window}, cliOverFloor, unicodeOverCli, windowOverCli, grid, cold, loadAtStart,
-              loadAtEnd);
+        Print({floor, cli, unicode, window}, cliOverFloor, unicodeOverCli, windowOverCli, grid, cold, rename,
+              loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -316,6 +329,59 @@ private:
                 {"Cli", cli.ToJson(files_)},
                 {"RatioCliOverFloor", cliOverFloor},
                 {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
+    }
+
+    // Rename runs with the journal and with --no-journal, alternating which
+    // goes first, each over a fresh copy of the tree on the tree's file
+    // system: the journal's cost is their ratio.
+    json MeasureRename() const
+    {
+        namespace fs = std::filesystem;
+        const std::string tree = options_.CorpusDir + "-rename";
+        const std::string state = fs::absolute(options_.CorpusDir + "-rename-state").string();
+        Series journal("journal"), without("without");
+        std::vector<double> journalOverWithout;
+        for (int round = 0; round < options_.Runs; ++round) {
+            double journalSeconds = 0, withoutSeconds = 0;
+            for (int slot = 0; slot < 2; ++slot) {
+                const bool withJournal = (round + slot) % 2 == 0;
+                const ChildRun child = Rename(tree, state, withJournal);
+                (withJournal ? journalSeconds : withoutSeconds) = child.WallSeconds;
+                (withJournal ? journal : without).Add(child.WallSeconds, child);
+            }
+            journalOverWithout.push_back(journalSeconds / withoutSeconds);
+        }
+        fs::remove_all(tree);
+        fs::remove_all(state);
+        return {{"Journal", journal.ToJson(files_)},
+                {"WithoutJournal", without.ToJson(files_)},
+                {"RatioJournalOverWithout", journalOverWithout},
+                {"MedianRatioJournalOverWithout", Median(journalOverWithout)}};
+    }
+
+    // sonvira-cli run --rename, method 0 in place, over a copy of the tree
+    // made afresh (generated from the same options) and put on the disk
+    // first; its journal, if any, goes below state.
+    ChildRun Rename(const std::string& tree, const std::string& state, bool withJournal) const
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(tree);
+        fs::remove_all(state);
+        Expect("rename tree", GenerateCorpus(tree, options_.Corpus).Mp3Files, files_);
+        ::sync();
+        std::vector<std::string> args{options_.CliPath, "run", "--rename", "--method", "0", "--format", "json",
+                                      "--quiet"};
+        if (!withJournal)
+            args.push_back("--no-journal");
+        args.push_back(tree);
+        const ChildRun child = RunChild(args, {"XDG_STATE_HOME=" + state}, true, kSomeRowsFailed);
+        if (child.OutputLines < files_)
+            throw std::runtime_error("rename rows: " + std::to_string(child.OutputLines) + " where the tree has " +
+                                     std::to_string(files_) + " MP3 files");
+        if (fs::exists(state) != withJournal)
+            throw std::runtime_error(withJournal ? "the rename run wrote no journal"
+                                                 : "the rename run with --no-journal wrote a journal");
+        return child;
     }
 
     static void Expect(const std::string& what, int64_t got, int64_t expected)
@@ -356,8 +422,7 @@ private:
 
     void Print(const Contenders& series, const std::vector<double>& cliOverFloor,
                const std::vector<double>& unicodeOverCli, const std::vector<double>& windowOverCli, const json& grid,
-               const json& cold,
-               const std::string& loadAtStart, const std::string& loadAtEnd) const
+               const json& cold, const json& rename, const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
@@ -394,6 +459,12 @@ private:
         } else if (options_.Cold) {
             std::printf("cold figures: not measured (dropping the page cache needs root: %s)\n", kDropCaches);
         }
+        if (rename.is_object()) {
+            std::printf("rename: journal %.4f s, without %.4f s, ratio journal/without %.3f\n",
+                        rename.at("Journal").at("MedianSeconds").get<double>(),
+                        rename.at("WithoutJournal").at("MedianSeconds").get<double>(),
+                        rename.at("MedianRatioJournalOverWithout").get<double>());
+        }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 
         json out = {{"Files", files_},
@@ -416,6 +487,8 @@ private:
         }
         if (cold.is_object())
             out["Cold"] = cold;
+        if (rename.is_object())
+            out["Rename"] = rename;
         std::ofstream file(options_.JsonPath, std::ios::trunc);
         file << out.dump(2) << '\n';
         if (!file)
@@ -438,6 +511,10 @@ std::optional<Options> ParseArguments(int argc, char** argv)
         }
         if (arg == "--no-cold") {
             options.Cold = false;
+            continue;
+        }
+        if (arg == "--no-rename") {
+            options.Rename = false;
             continue;
         }
         if (i + 1 >= argc)

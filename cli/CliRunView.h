@@ -22,6 +22,7 @@ struct RunSettings {
     bool SubDirectories = true;
     bool KeepAllLetters = false;
     bool Rename = false;
+    bool Journal = true; // a rename run writes its journal (not with --no-journal)
     RowFormat Format = RowFormat::Table;
     // Show the status on one line that is rewritten (standard error is a
     // terminal and --quiet is not given).
@@ -43,9 +44,9 @@ public:
 
     TRunInputs RunInputs() override
     {
-        return {settings_.Directory, settings_.Filter,         settings_.Method,
-                settings_.MoveTo,    settings_.Rename,         settings_.SubDirectories,
-                settings_.KeepAllLetters};
+        return {settings_.Directory,      settings_.Filter, settings_.Method,
+                settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
+                settings_.KeepAllLetters, settings_.Journal};
     }
     bool StopProcessing() override;
 

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--rename] [--format table|json] [--quiet] DIRECTORY\n"
+    "                  [--unicode] [--rename [--no-journal]] [--format table|json]\n"
+    "                  [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
     "  sonvira-cli info [--format text|json] FILE...\n"
@@ -40,6 +41,8 @@ constexpr const char* kUsage =
     "                      every letter of every script kept, NFC, at most\n"
     "                      255 bytes a level\n"
     "  --rename            really rename; without it the run only shows names\n"
+    "  --no-journal        with --rename: the run writes no journal and cannot\n"
+    "                      be undone\n"
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"
     "\n"

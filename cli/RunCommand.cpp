@@ -57,6 +57,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             settings.KeepAllLetters = true;
         } else if (arg == "--rename") {
             settings.Rename = true;
+        } else if (arg == "--no-journal") {
+            settings.Journal = false;
         } else if (arg == "--quiet") {
             quiet = true;
         } else {
@@ -65,6 +67,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     }
     if (!directory)
         throw UsageError("run needs a DIRECTORY");
+    if (!settings.Journal && !settings.Rename)
+        throw UsageError("--no-journal goes with --rename: a test run writes no journal");
     settings.Directory = *directory;
     // An empty text (an unset shell variable) would place the artist
     // directories below the root; the current directory of a scheduled job

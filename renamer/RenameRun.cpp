@@ -143,7 +143,7 @@ void TRenameRun::Button1Click()
 void TRenameRun::WalkTree(const std::string& root)
 {
     // A rename run writes its journal before it changes anything.
-    if (inputs_.ReallyConvertNames)
+    if (inputs_.ReallyConvertNames && inputs_.WriteJournal)
         record_ = std::make_unique<TRunRecord>(inputs_.Directory, inputs_.RenameMethodIndex, inputs_.MoveTo);
     WalkDirectory(root);
     if (record_)

@@ -33,6 +33,9 @@ struct TRunInputs {
     bool ReallyConvertNames = false;    // CheckBox1
     bool ProcessSubDirectories = false; // CheckBox2
     bool KeepAllLetters = false;        // cbKeepAllLetters: names from the full Unicode texts
+    // A rename run writes its journal; only the command line's --no-journal
+    // turns it off (the run then cannot be undone).
+    bool WriteJournal = true;
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,

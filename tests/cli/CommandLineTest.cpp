@@ -41,7 +41,7 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(help.Err, "");
     EXPECT_TRUE(help.Out.starts_with("Usage:\n")) << help.Out;
     for (const char* word : {"sonvira-cli run ", "sonvira-cli info ", "sonvira-cli methods", "--move-to DIR",
-                             "--rename", "--format table|json", "--quiet", "130"})
+                             "--rename", "--no-journal", "--format table|json", "--quiet", "130"})
         EXPECT_NE(help.Out.find(word), std::string::npos) << word;
     // Asked anywhere, also after a command and beside bad words, help is all
     // that happens.

@@ -356,6 +356,31 @@ TEST_F(UndoFixture, KeepAllLettersNamesClashAndComeBack)
     EXPECT_EQ(Tree(), before);
 }
 
+// --no-journal: the rename run writes none, so there is nothing to undo; the
+// next plain rename run writes one again. A test run has no journal to drop.
+TEST_F(UndoFixture, ARunWithNoJournalWritesNoneAndPlainRunsStillDo)
+{
+    WriteLibrary();
+    std::vector<std::string> args = RenameToOut();
+    args.insert(args.begin() + 1, "--no-journal");
+    const auto run = Cli(args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(fs::exists(Out + "/Art/Alb/T001 - One.mp3")) << run.Out;
+    EXPECT_EQ(Cli({"runs"}).Out, "");
+    EXPECT_EQ(Cli({"undo", "--quiet"}).Status, 2) << "no run to undo";
+
+    test::WriteFileWithParents(Lib + "/e/five.mp3", test::TaggedMp3("Art", "Alb", "5", "Five"));
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    EXPECT_EQ(test::Lines(Cli({"runs"}).Out).size(), 1u);
+    ASSERT_EQ(Cli({"undo", "--quiet"}).Status, 0);
+    EXPECT_TRUE(fs::exists(Lib + "/e/five.mp3"));
+    EXPECT_TRUE(fs::exists(Out + "/Art/Alb/T001 - One.mp3")) << "the run without a journal stays";
+
+    const auto testRun = Cli({"run", "--no-journal", Lib});
+    EXPECT_EQ(testRun.Status, 2);
+    EXPECT_EQ(test::Lines(testRun.Err)[0], "sonvira-cli: --no-journal goes with --rename: a test run writes no journal");
+}
+
 TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
 {
     WriteLibrary();
