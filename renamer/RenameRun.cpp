@@ -381,7 +381,9 @@ TFileIdentity TRenameRun::StampOldName(const std::string& directory, const std::
     // UTF-8 characters.
     tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
     tag.SaveToFile(file);
-    file.RefreshStatus();
+    // Only the journal asks for the size and time the write gave the file.
+    if (record_)
+        file.RefreshStatus();
     return TFileIdentity::Of(file.Status());
 }
 

@@ -101,8 +101,9 @@ public:
     void ProcessFile(const std::string& directory, const std::string& entryName,
                      std::string_view pattern, TAudioInfo& analyser, const TListing& listing = nullptr);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
-    // has confirmed that the file is still the one analysed; returns the
-    // file's identity after the stamp (as analysed when it keeps its stamp).
+    // has confirmed that the file is still the one analysed. Returns the
+    // file's identity after the stamp for the journal: as analysed when it
+    // keeps its stamp, and without a journal as confirmed before the write.
     TFileIdentity StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
     // a failure row does not scroll the table.
