@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--rename [--no-journal]] [--format table|json]\n"
+    "                  [--unicode] [--rename] [--no-journal] [--format table|json]\n"
     "                  [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
