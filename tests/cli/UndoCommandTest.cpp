@@ -3,6 +3,7 @@
 #include "tests/cli/CliOutput.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
@@ -311,6 +312,25 @@ TEST_F(UndoFixture, ClashNotesInTestAndRenameMode)
         EXPECT_EQ(test::ReadFile(dir / "y.mp3"), yBefore);
         EXPECT_EQ(fs::exists(dir / "A - T.mp3"), rename);
     }
+}
+
+// Where the file system ignores letter case, a name taken in other letter case
+// is taken, also when the walk's listing lacks that exact spelling; the file's
+// own name in other letter case is no clash.
+TEST(ClashNotes, OtherLetterCaseOnAFileSystemThatIgnoresIt)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    test::WriteFileWithParents(*mount / "d/a - t.mp3", test::TaggedMp3("Z", "", "", "Z"));
+    test::WriteFileWithParents(*mount / "d/b - u.mp3", test::TaggedMp3("B", "", "", "U"));
+    test::WriteFileWithParents(*mount / "d/x.mp3", test::TaggedMp3("A", "", "", "T"));
+    const auto run = Cli({"run", "--method", kMethodArtistTitle, "--format", "json", *mount / "d"});
+    std::vector<std::string> seen;
+    for (const json& row : JsonRows(run.Out))
+        seen.push_back(test::BytesFromJsonText(row["OrigName"]) + " " + row.value("Note", "-"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a - t.mp3 -", "b - u.mp3 -", "x.mp3 target-exists"})) << run.Err;
 }
 
 // Keep All Letters: a tag in composed and one in decomposed form give one
