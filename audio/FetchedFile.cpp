@@ -86,8 +86,10 @@ bool CopyFetchedEnd(const TFetchedFile& file, uint8_t* out, int64_t count)
     // there when Tail reaches back to start or Head reaches up to Tail.
     if (count < 0 || start < 0 || (start < tailStart && headEnd < tailStart))
         return false;
-    for (int64_t i = start; i < size; ++i)
-        out[i - start] = i >= tailStart ? file.Tail[static_cast<size_t>(i - tailStart)] : file.Head[static_cast<size_t>(i)];
+    for (int64_t i = start; i < size; ++i) {
+        const auto at = static_cast<size_t>(i);
+        out[i - start] = i >= tailStart ? file.Tail[at - static_cast<size_t>(tailStart)] : file.Head[at];
+    }
     return true;
 }
 

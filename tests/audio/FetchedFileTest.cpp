@@ -105,7 +105,8 @@ TEST(FetchedFile, CopiesTheFilesLastBytesFromWhatWasFetched)
     constexpr int64_t kCount = 128;
     const TempDir dir;
     const std::string path = dir / "song.mp3";
-    for (const int64_t size : {int64_t{100}, int64_t{128}, int64_t{130}, int64_t{4096}, int64_t{4150}, int64_t{20000}}) {
+    for (const int64_t size :
+         {int64_t{100}, int64_t{128}, int64_t{130}, int64_t{4096}, int64_t{4150}, int64_t{20000}}) {
         Bytes file(static_cast<size_t>(size));
         std::iota(file.begin(), file.end(), uint8_t{0});
         test::WriteFile(path, file);

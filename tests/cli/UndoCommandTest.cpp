@@ -398,7 +398,8 @@ TEST_F(UndoFixture, ARunWithNoJournalWritesNoneAndPlainRunsStillDo)
 
     const auto testRun = Cli({"run", "--no-journal", Lib});
     EXPECT_EQ(testRun.Status, 2);
-    EXPECT_EQ(test::Lines(testRun.Err)[0], "sonvira-cli: --no-journal goes with --rename: a test run writes no journal");
+    EXPECT_EQ(test::Lines(testRun.Err)[0],
+              "sonvira-cli: --no-journal goes with --rename: a test run writes no journal");
 }
 
 TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
