@@ -339,15 +339,15 @@ int64_t TJournalWriter::AddFile(const std::string& oldPath, const std::string& n
 {
     const int64_t id = nextId_++;
     AddLine(json{{key::kFile, id},
-                   {key::kOld, Hex(oldPath)},
-                   {key::kNew, Hex(newPath)},
-                   {key::kDev, before.Device},
-                   {key::kIno, before.Inode},
-                   {key::kSize, before.Size},
-                   {key::kMtime, before.ModifiedNs()},
-                   {key::kTrailer, TrailerValue(oldTrailer)},
-                   {key::kStamp, TrailerValue(stamp)}}
-                  .dump());
+                 {key::kOld, Hex(oldPath)},
+                 {key::kNew, Hex(newPath)},
+                 {key::kDev, before.Device},
+                 {key::kIno, before.Inode},
+                 {key::kSize, before.Size},
+                 {key::kMtime, before.ModifiedNs()},
+                 {key::kTrailer, TrailerValue(oldTrailer)},
+                 {key::kStamp, TrailerValue(stamp)}}
+                .dump());
     return id;
 }
 
