@@ -47,8 +47,9 @@ constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
 
 // How many files of a rename run are analysed and journalled ahead of their
-// steps: their journal lines share one sync.
-constexpr size_t kPendingFiles = 64;
+// steps: their journal lines share one sync, which costs about as much as a
+// stamp's own. An analysed file holds its tags' texts, not their pictures.
+constexpr size_t kPendingFiles = 256;
 
 // The directory part's backslashes become directory levels.
 std::string DirPartAsPath(std::string dirPart)

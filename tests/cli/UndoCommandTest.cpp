@@ -195,6 +195,28 @@ TEST_F(UndoFixture, AFileChangedAfterTheRunIsLeftAlone)
     EXPECT_TRUE(fs::exists(Out + "/Art/Alb")) << "a level that still holds a file stays";
 }
 
+// A run of more files than it journals ahead in one batch: the lines after
+// each batch's steps reach the journal with the next batch or at the end, so
+// every file is on record as moved, and undo takes every one back.
+TEST_F(UndoFixture, ARunOfManyBatchesIsOnRecordWholeAndComesBack)
+{
+    constexpr int kExtraSongs = 600;
+    constexpr int kLibrarySongs = 4;
+    WriteLibrary(kExtraSongs);
+    const auto before = Tree();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const std::string runs = State.Path() + "/Quorvel/Sonvira/runs";
+    ASSERT_EQ(std::distance(fs::directory_iterator(runs), fs::directory_iterator()), 1);
+    const Bytes journal = test::ReadFile(fs::directory_iterator(runs)->path().string());
+    int moved = 0;
+    for (const std::string& line : test::Lines(std::string(journal.begin(), journal.end())))
+        moved += json::parse(line).contains("Moved") ? 1 : 0;
+    EXPECT_EQ(moved, kExtraSongs + kLibrarySongs);
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err;
+    EXPECT_EQ(Tree(), before);
+}
+
 // Kills the run at a random moment, a bounded number of times: whatever it
 // had done, undo takes it back.
 TEST_F(UndoFixture, UndoAfterARunKilledAtRandomPoints)
