@@ -24,7 +24,7 @@ public:
     // system (a name made since by this run is an earlier row's target, and
     // the move itself never replaces a file).
     std::string NoteFor(const std::string& source, const std::string& target, int row,
-                        const std::vector<std::string>* besideSource = nullptr);
+                        const std::vector<std::string>* besideSource);
     // Whether note stops the file from being stamped and moved with a
     // move-failed row ("unchanged" stops it without one).
     static bool Clashes(const std::string& note) { return !note.empty() && note != kUnchanged; }

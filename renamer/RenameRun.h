@@ -97,9 +97,9 @@ public:
     using TListing = std::shared_ptr<const std::vector<std::string>>;
 
     // Names, reports and, in rename mode, stamps and moves one .mp3 file;
-    // listing, when given, is its directory's.
+    // listing is its directory's.
     void ProcessFile(const std::string& directory, const std::string& entryName,
-                     std::string_view pattern, TAudioInfo& analyser, const TListing& listing = nullptr);
+                     std::string_view pattern, TAudioInfo& analyser, const TListing& listing);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
     // has confirmed that the file is still the one analysed. Returns the
     // file's identity after the stamp for the journal: as analysed when it
