@@ -2,9 +2,10 @@
 
 #include "platform/Paths.h"
 
-#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <system_error>
 
@@ -21,65 +22,150 @@ long InputBlocks()
     return usage.ru_inblock;
 }
 
-// The run's thread looks at its count of blocks read once in this many
-// fetches: a tree on the disk starts the readers a few files late, and a
-// tree in the page cache costs no system call per file.
+// The run's thread and each reader look at their count of blocks read once
+// in this many of their fetches: a tree on the disk sets the readers going a
+// few files late, and a tree in the page cache costs no system call per file.
 constexpr size_t kFetchesPerLook = 16;
+
+// How long the run spins for a fetch in hand before it sleeps: a fetch from
+// the page cache ends sooner than a sleeping thread is woken.
+constexpr std::chrono::microseconds kSpinFor{50};
+
+// The processors this thread may run on.
+int UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return CPU_COUNT(&set);
+}
+
+// Tells the processor that this thread spins, which lets its sibling run.
+void SpinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 } // namespace
 
 TReadAhead::TReadAhead(NextFile next, Mode mode)
-    : next_(std::move(next)), mode_(mode), runInputBlocks_(InputBlocks())
+    : next_(std::move(next)), mode_(mode), pipeline_(UsableProcessors() > 1), runInputBlocks_(InputBlocks())
 {
-    if (mode_ == Mode::Always)
-        StartReading();
+    if (mode_ == Mode::Always || pipeline_) {
+        SetActiveReaders(mode_ == Mode::Always ? kReaders : 1);
+        StartReaders();
+    }
 }
 
 TReadAhead::~TReadAhead() { Stop(); }
 
 void TReadAhead::Stop()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_all();
+    stopping_ = true;
+    // Sleeping readers wake: the active ones on wakeUps_, the others on a
+    // number of active readers none has seen.
+    activeReaders_ = -1;
+    activeReaders_.notify_all();
+    ++wakeUps_;
+    wakeUps_.notify_all();
     for (std::thread& reader : readers_)
         reader.join();
     readers_.clear();
-    window_.clear();
+    for (Slot& slot : ring_) {
+        slot.File = {};
+        slot.State = SlotState::Empty;
+    }
+    released_.clear();
+    taken_ = named_.load();
+}
+
+void TReadAhead::Release(TFetchedFile file)
+{
+    if (!takenFromReader_ || stopping_)
+        return;
+    const std::lock_guard lock(releasedMutex_);
+    released_.push_back(std::move(file));
+    ++releasedCount_;
 }
 
 TFetchedFile TReadAhead::Take(const std::string& path)
 {
-    std::unique_lock lock(mutex_);
+    takenFromReader_ = false;
     if (stopping_)
         return FetchFile(path, kMaxHead);
-    takenUpTo_ = path;
-    const auto slot = PassOver(path);
-    if (slot != window_.end() && slot->File.Path == path && slot->State != SlotState::Abandoned) {
-        if (slot->State == SlotState::Fetching) {
-            hurry_ = true;
-            WakeReaders();
-            fetched_.wait(lock, [&slot] { return slot->State == SlotState::Fetched; });
+    uint64_t taken = taken_;
+    while (taken < named_) {
+        Slot& slot = SlotOf(taken);
+        if (slot.Path != path) {
+            if (!WalkOrderLess(slot.Path, path))
+                break; // named later: the file is new to the walk ahead
+            if (PassOver(slot))
+                taken_ = ++taken;
+            continue;
         }
-        if (slot->State == SlotState::Fetched) {
-            TFetchedFile file = std::move(slot->File);
-            window_.erase(slot);
-            WakeReaders();
+        SlotState state = slot.State;
+        if (state == SlotState::Fetching) {
+            AwaitFetched(slot);
+            continue;
+        }
+        if (state == SlotState::Fetched) {
+            TFetchedFile file = std::move(slot.File);
+            slot.State = SlotState::Empty;
+            takenFromReader_ = true;
+            taken_ = ++taken;
+            if (named_ - taken <= kWindowFiles / 2)
+                WakeReaders();
             return file;
         }
         // No reader has started it: fetching it here is sooner.
-        window_.erase(slot);
+        if (state == SlotState::Named && slot.State.compare_exchange_strong(state, SlotState::Empty)) {
+            taken_ = ++taken;
+            WakeReaders();
+            break;
+        }
     }
-    if (reading_) {
-        // The readers are behind the run (or the tree changed since the file
-        // was named): all of them catch up.
-        hurry_ = true;
-        WakeReaders();
+    {
+        // The walk ahead is behind the run (or the tree changed since):
+        // what it names up to here is not fetched. A file taken from the
+        // window needs no such mark, as the walk names in walk order.
+        const std::lock_guard lock(positionMutex_);
+        takenUpTo_ = path;
     }
-    lock.unlock();
     return FetchHere(path);
+}
+
+bool TReadAhead::PassOver(Slot& slot)
+{
+    SlotState state = slot.State;
+    switch (state) {
+    case SlotState::Named:
+        return slot.State.compare_exchange_strong(state, SlotState::Empty);
+    case SlotState::Fetching:
+        // Its reader lets it go when it is done.
+        return slot.State.compare_exchange_strong(state, SlotState::Abandoned);
+    case SlotState::Fetched:
+        slot.File = {};
+        slot.State = SlotState::Empty;
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TReadAhead::AwaitFetched(Slot& slot)
+{
+    const auto until = std::chrono::steady_clock::now() + kSpinFor;
+    while (slot.State == SlotState::Fetching) {
+        if (std::chrono::steady_clock::now() < until)
+            SpinPause();
+        else
+            slot.State.wait(SlotState::Fetching);
+    }
 }
 
 TFetchedFile TReadAhead::FetchHere(const std::string& path)
@@ -95,23 +181,24 @@ TFetchedFile TReadAhead::FetchHere(const std::string& path)
     const long blocks = InputBlocks();
     if (blocks != runInputBlocks_) {
         runInputBlocks_ = blocks;
-        StartReading();
+        SetActiveReaders(kReaders);
+        StartReaders();
     }
     return file;
 }
 
-void TReadAhead::StartReading()
+void TReadAhead::SetActiveReaders(int count)
 {
-    const std::lock_guard lock(mutex_);
-    if (reading_ || stopping_)
+    if (stopping_)
         return;
-    reading_ = true;
-    hurry_ = true;
-    cachedFetches_ = 0;
-    if (!readers_.empty()) {
-        WakeReaders();
+    if (activeReaders_.exchange(count) < count)
+        activeReaders_.notify_all();
+}
+
+void TReadAhead::StartReaders()
+{
+    if (!readers_.empty() || stopping_)
         return;
-    }
     // The readers take no signal: Ctrl-C and its like stay with the threads
     // that handle them (a new thread starts with its creator's mask).
     sigset_t all;
@@ -121,117 +208,152 @@ void TReadAhead::StartReading()
     readers_.reserve(kReaders);
     try {
         for (int i = 0; i < kReaders; ++i)
-            readers_.emplace_back([this] { ReaderLoop(); });
+            readers_.emplace_back([this, i] { ReaderLoop(i); });
     } catch (const std::system_error&) {
         // Fewer readers or none: Take fetches what they do not.
     }
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-TReadAhead::Window::iterator TReadAhead::PassOver(const std::string& path)
-{
-    auto slot = window_.begin();
-    while (slot != window_.end() && WalkOrderLess(slot->File.Path, path)) {
-        if (slot->State == SlotState::Waiting || slot->State == SlotState::Fetched) {
-            slot = window_.erase(slot);
-        } else {
-            // Its reader lets it go when it is done.
-            slot->State = SlotState::Abandoned;
-            ++slot;
-        }
-    }
-    return slot;
-}
-
 void TReadAhead::WakeReaders()
 {
-    if (!reading_ || idleReaders_ == 0)
+    if (sleepingReaders_ == 0)
         return;
-    if (hurry_)
-        work_.notify_all();
-    else if (idleReaders_ == static_cast<int>(readers_.size()) && window_.size() <= kWindowFiles / 2)
-        work_.notify_one();
+    ++wakeUps_;
+    wakeUps_.notify_all();
 }
 
-void TReadAhead::ReaderLoop()
+void TReadAhead::ReaderLoop(int reader)
 {
-    std::unique_lock lock(mutex_);
+    ReaderLook look;
+    look.Blocks = InputBlocks();
     while (!stopping_) {
-        if (ReaderStep(lock))
+        const int active = activeReaders_;
+        if (reader >= active) {
+            activeReaders_.wait(active);
             continue;
-        if (named_ || window_.size() >= kWindowFiles)
-            hurry_ = false; // caught up: one reader at a time refills from now on
-        ++idleReaders_;
-        work_.wait(lock);
-        --idleReaders_;
+        }
+        if (ReaderStep(look))
+            continue;
+        // Counted as sleeping before looking once more: whatever changes
+        // after that look wakes it.
+        ++sleepingReaders_;
+        const uint32_t seen = wakeUps_;
+        if (!stopping_ && !ReaderStep(look))
+            wakeUps_.wait(seen);
+        --sleepingReaders_;
     }
 }
 
-bool TReadAhead::ReaderStep(std::unique_lock<std::mutex>& lock)
+bool TReadAhead::ReaderStep(ReaderLook& look)
 {
-    if (!reading_)
+    if (stopping_)
         return false;
-    const auto waiting =
-        std::find_if(window_.begin(), window_.end(), [](const Slot& slot) { return slot.State == SlotState::Waiting; });
-    if (waiting != window_.end()) {
-        Fetch(lock, waiting);
+    if (FreeReleased(look.Released))
         return true;
-    }
-    if (!naming_ && !named_ && window_.size() < kWindowFiles) {
-        NameNext(lock);
+    // A lone reader ahead of the run names as far as the window goes and
+    // fetches from its back: the run fetches the files at the front itself
+    // when it gets there first, and the two meet once instead of racing for
+    // each file. Readers waiting for the disk fetch from the front, which the
+    // run wants first.
+    const bool fromBack = activeReaders_ == 1;
+    if (fromBack && NameNext())
         return true;
+    const uint64_t taken = taken_;
+    const uint64_t named = named_;
+    for (uint64_t i = 0; i < named - taken; ++i) {
+        Slot& slot = SlotOf(fromBack ? named - 1 - i : taken + i);
+        SlotState state = SlotState::Named;
+        if (slot.State == state && slot.State.compare_exchange_strong(state, SlotState::Fetching)) {
+            Fetch(slot, look);
+            return true;
+        }
     }
-    return false;
+    return !fromBack && NameNext();
 }
 
-void TReadAhead::Fetch(std::unique_lock<std::mutex>& lock, Window::iterator slot)
+void TReadAhead::Fetch(Slot& slot, ReaderLook& look)
 {
-    slot->State = SlotState::Fetching;
-    std::string path = slot->File.Path;
-    lock.unlock();
-    const long blocksBefore = InputBlocks();
-    TFetchedFile file = FetchFile(std::move(path), kMaxHead);
-    const bool fromCache = InputBlocks() == blocksBefore;
-    lock.lock();
-    // A window's worth of fetches in a row from the page cache: the readers
-    // rest, and the run fetches each file when it takes it (until a fetch
-    // waits for the disk again).
-    cachedFetches_ = fromCache ? cachedFetches_ + 1 : 0;
-    if (cachedFetches_ >= kWindowFiles && mode_ == Mode::WhenReadsWait)
-        reading_ = false;
-    if (slot->State == SlotState::Abandoned) {
-        window_.erase(slot);
+    slot.File = FetchFile(slot.Path, kMaxHead);
+    if (++look.Fetches == kFetchesPerLook) {
+        const long blocks = InputBlocks();
+        // Fetches that waited for the disk set every reader going; a
+        // window's worth in a row from the page cache leaves one reader
+        // ahead of the run, or none on a single processor.
+        if (blocks != look.Blocks) {
+            cachedFetches_ = 0;
+            SetActiveReaders(kReaders);
+        } else if ((cachedFetches_ += kFetchesPerLook) >= kWindowFiles && mode_ == Mode::WhenReadsWait) {
+            SetActiveReaders(pipeline_ ? 1 : 0);
+        }
+        look.Blocks = blocks;
+        look.Fetches = 0;
+    }
+    SlotState state = SlotState::Fetching;
+    if (slot.State.compare_exchange_strong(state, SlotState::Fetched)) {
+        slot.State.notify_one();
         return;
     }
-    slot->File = std::move(file);
-    slot->State = SlotState::Fetched;
-    fetched_.notify_one();
+    // The run passed it over.
+    slot.File = {};
+    slot.State = SlotState::Empty;
+    WakeReaders();
 }
 
-void TReadAhead::NameNext(std::unique_lock<std::mutex>& lock)
+bool TReadAhead::FreeReleased(std::vector<TFetchedFile>& freeing)
 {
-    naming_ = true;
-    lock.unlock();
+    // A few at a time: the run's thread seldom finds the lock taken.
+    constexpr size_t kFreeAtOnce = 8;
+    if (releasedCount_ < kFreeAtOnce)
+        return false;
+    {
+        const std::lock_guard lock(releasedMutex_);
+        if (released_.size() < kFreeAtOnce)
+            return false;
+        // The two lists swap their room, so that neither grows again.
+        freeing.swap(released_);
+        releasedCount_ = 0;
+    }
+    freeing.clear();
+    return true;
+}
+
+bool TReadAhead::NameNext()
+{
+    if (namedAll_ || naming_.exchange(true))
+        return false;
+    const uint64_t index = named_;
+    Slot& slot = SlotOf(index);
+    if (index - taken_ >= kWindowFiles || slot.State != SlotState::Empty) {
+        naming_ = false;
+        return false;
+    }
     std::optional<std::string> path;
     try {
         path = next_();
     } catch (const std::exception&) {
         // Nothing more is named; the run fetches the rest itself.
     }
-    lock.lock();
-    naming_ = false;
     if (!path) {
-        named_ = true;
-        return;
+        namedAll_ = true;
+        naming_ = false;
+        return true;
     }
-    // A file the run has passed already is not fetched.
-    if (!takenUpTo_.empty() && !WalkOrderLess(takenUpTo_, *path))
-        return;
-    Slot slot;
-    slot.File.Path = std::move(*path);
-    window_.push_back(std::move(slot));
-    if (hurry_ && idleReaders_ > 0)
-        work_.notify_one();
+    bool passed = false;
+    {
+        // A file the run has passed already is not fetched.
+        const std::lock_guard lock(positionMutex_);
+        passed = !takenUpTo_.empty() && !WalkOrderLess(takenUpTo_, *path);
+    }
+    if (!passed) {
+        slot.Path = std::move(*path);
+        slot.State = SlotState::Named;
+        named_ = index + 1;
+    }
+    naming_ = false;
+    if (!passed && activeReaders_ > 1)
+        WakeReaders();
+    return true;
 }
 
 } // namespace sonvira

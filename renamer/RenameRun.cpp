@@ -227,6 +227,8 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
     TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
     TAudioInfo analyser;
     analyser.LoadFromFetched(file);
+    if (readAhead_)
+        readAhead_->Release(std::move(file));
     const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
     ProcessFile(directory, entry.Name, pattern, analyser, listing);
 }
@@ -242,6 +244,8 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         if (!parts.NamePart.empty())
             file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
+        if (readAhead_)
+            readAhead_->Release(std::move(fetched));
     } catch (const std::exception& failure) {
         file.Failure = failure.what();
     }

@@ -10,13 +10,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <sched.h>
 #include <filesystem>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sonvira {
@@ -54,23 +57,32 @@ struct Songs {
     }
 };
 
-std::string TitleOf(TFetchedFile file)
+std::string TitleOf(TFetchedFile& file)
 {
     TAudioInfo info;
     info.LoadFromFetched(file);
     return info.GetTag().Title;
 }
 
+std::string TitleOf(TFetchedFile&& file) { return TitleOf(file); }
+
 std::string TitleOf(const std::string& path) { return path.substr(path.size() - 9, 5); }
 
+// Files given back are closed by the readers, or at the end.
 TEST(ReadAhead, GivesEveryFileInTurnAndClosesWhatItHolds)
 {
     const Songs songs(300);
     const long descriptorsBefore = test::OpenDescriptorCount();
     {
         TReadAhead readAhead(songs.Source(), TReadAhead::Mode::Always);
-        for (const std::string& path : songs.Paths)
-            ASSERT_EQ(TitleOf(readAhead.Take(path)), TitleOf(path));
+        for (size_t i = 0; i < songs.Paths.size(); ++i) {
+            TFetchedFile file = readAhead.Take(songs.Paths[i]);
+            ASSERT_EQ(TitleOf(file), TitleOf(songs.Paths[i]));
+            if (i % 2 == 0)
+                readAhead.Release(std::move(file));
+        }
+        EXPECT_LE(test::OpenDescriptorCount(), descriptorsBefore + static_cast<long>(TReadAhead::kWindowFiles) * 2)
+            << "files given back are closed as the run goes";
     }
     EXPECT_EQ(test::OpenDescriptorCount(), descriptorsBefore);
 }
@@ -142,19 +154,65 @@ long InputBlocks()
     return usage.ru_inblock;
 }
 
-// While the files come from the page cache the readers rest and nothing is
-// named ahead; files that must come from the disk set them going.
-TEST(ReadAhead, ReadsAheadWhileReadsWaitForTheDisk)
+// Binds the calling thread to one of its processors while it lives: a
+// read-ahead made meanwhile, and the readers it starts, have one processor.
+class OneProcessor {
+public:
+    OneProcessor()
+    {
+        ::sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &before_)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ::sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneProcessor() { ::sched_setaffinity(0, sizeof before_, &before_); }
+    OneProcessor(const OneProcessor&) = delete;
+    OneProcessor& operator=(const OneProcessor&) = delete;
+    int ProcessorsBefore() const { return CPU_COUNT(&before_); }
+
+private:
+    cpu_set_t before_;
+};
+
+// Makes a read-ahead over songs, gives its readers up to wait to name a
+// file, then takes every file; whether they named one before the first take.
+bool NamedAheadOf(const Songs& songs, std::chrono::milliseconds wait)
+{
+    std::atomic<int> named = 0;
+    TReadAhead readAhead(songs.Source(&named));
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (named == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool namedAhead = named > 0;
+    for (const std::string& path : songs.Paths)
+        EXPECT_EQ(TitleOf(readAhead.Take(path)), TitleOf(path));
+    return namedAhead;
+}
+
+// From the page cache one reader keeps ahead of the run where there is a
+// second processor for it; on a single processor the readers rest and
+// nothing is named ahead. Files that must come from the disk set the readers
+// going.
+TEST(ReadAhead, ReadsAheadWhenItPays)
 {
     const Songs cached(100);
-    std::atomic<int> named = 0;
+    int processors = 0;
     {
-        TReadAhead readAhead(cached.Source(&named));
-        for (const std::string& path : cached.Paths)
-            ASSERT_EQ(TitleOf(readAhead.Take(path)), TitleOf(path));
+        const OneProcessor one;
+        processors = one.ProcessorsBefore();
+        EXPECT_FALSE(NamedAheadOf(cached, std::chrono::milliseconds(200)));
     }
-    EXPECT_EQ(named, 0);
+    if (processors > 1) {
+        EXPECT_TRUE(NamedAheadOf(cached, std::chrono::seconds(10)));
+    }
 
+    const OneProcessor one;
     // On the disk the build is on, not in a file system in memory.
     const Songs onDisk(100, std::filesystem::current_path());
     for (const std::string& path : onDisk.Paths) {
@@ -167,6 +225,7 @@ TEST(ReadAhead, ReadsAheadWhileReadsWaitForTheDisk)
     ASSERT_EQ(TitleOf(FetchFile(onDisk.Paths[0], TReadAhead::kMaxHead)), TitleOf(onDisk.Paths[0]));
     if (InputBlocks() == blocksBefore)
         GTEST_SKIP() << "this kernel does not count the blocks a thread reads";
+    std::atomic<int> named = 0;
     TReadAhead readAhead(onDisk.Source(&named));
     for (const std::string& path : onDisk.Paths)
         ASSERT_EQ(TitleOf(readAhead.Take(path)), TitleOf(path));
