@@ -12,9 +12,10 @@ namespace {
 namespace fetch {
 // One page: the ID3v2 header, a small tag and the first frames behind it.
 constexpr int64_t kFirstRead = 4096;
-// Behind a larger tag: a first frame right there, its successor's header and
-// the Xing header.
-constexpr int64_t kPastTag = 2048;
+// Behind a larger tag: a first frame there or a little further on (padding,
+// junk), its successor's header and the Xing header. Any shortfall is a read
+// on the run's thread, which waits for the disk on a first run.
+constexpr int64_t kPastTag = 4096;
 constexpr int64_t kTrailerSize = 128;
 } // namespace fetch
 

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <pthread.h>
@@ -22,9 +23,10 @@ long InputBlocks()
     return usage.ru_inblock;
 }
 
-// The run's thread and each reader look at their count of blocks read once
-// in this many of their fetches: a tree on the disk sets the readers going a
-// few files late, and a tree in the page cache costs no system call per file.
+// The run's thread and each reader look at their count of blocks read after
+// their first fetch, then once in this many: a tree on the disk sets the
+// readers going a few files late at most, and a tree in the page cache costs
+// no system call per file.
 constexpr size_t kFetchesPerLook = 16;
 
 // How long the run spins for a fetch in hand before it sleeps: a fetch from
@@ -54,7 +56,8 @@ void SpinPause()
 } // namespace
 
 TReadAhead::TReadAhead(NextFile next, Mode mode)
-    : next_(std::move(next)), mode_(mode), pipeline_(UsableProcessors() > 1), runInputBlocks_(InputBlocks())
+    : next_(std::move(next)), mode_(mode), pipeline_(UsableProcessors() > 1), runInputBlocks_(InputBlocks()),
+      fetchesSinceLook_(kFetchesPerLook - 1)
 {
     if (mode_ == Mode::Always || pipeline_) {
         SetActiveReaders(mode_ == Mode::Always ? kReaders : 1);
@@ -118,7 +121,10 @@ TFetchedFile TReadAhead::Take(const std::string& path)
             slot.State = SlotState::Empty;
             takenFromReader_ = true;
             taken_ = ++taken;
-            if (named_ - taken <= kWindowFiles / 2)
+            // Each file taken lets one more into the window. Readers that
+            // wait for the disk are woken for it; a lone reader ahead of
+            // the run once in half a window, which costs less.
+            if (activeReaders_ > 1 || taken % (kWindowFiles / 2) == 0)
                 WakeReaders();
             return file;
         }
@@ -227,6 +233,7 @@ void TReadAhead::ReaderLoop(int reader)
 {
     ReaderLook look;
     look.Blocks = InputBlocks();
+    look.Fetches = kFetchesPerLook - 1;
     while (!stopping_) {
         const int active = activeReaders_;
         if (reader >= active) {
@@ -260,9 +267,9 @@ bool TReadAhead::ReaderStep(ReaderLook& look)
     if (fromBack && NameNext())
         return true;
     const uint64_t taken = taken_;
-    const uint64_t named = named_;
-    for (uint64_t i = 0; i < named - taken; ++i) {
-        Slot& slot = SlotOf(fromBack ? named - 1 - i : taken + i);
+    const uint64_t windowEnd = std::min<uint64_t>(named_, taken + kWindowFiles);
+    for (uint64_t i = 0; i < windowEnd - taken; ++i) {
+        Slot& slot = SlotOf(fromBack ? windowEnd - 1 - i : taken + i);
         SlotState state = SlotState::Named;
         if (slot.State == state && slot.State.compare_exchange_strong(state, SlotState::Fetching)) {
             Fetch(slot, look);
@@ -324,7 +331,7 @@ bool TReadAhead::NameNext()
         return false;
     const uint64_t index = named_;
     Slot& slot = SlotOf(index);
-    if (index - taken_ >= kWindowFiles || slot.State != SlotState::Empty) {
+    if (index - taken_ >= kNamedFiles || slot.State != SlotState::Empty) {
         naming_ = false;
         return false;
     }

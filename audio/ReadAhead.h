@@ -30,9 +30,14 @@ namespace sonvira {
 // processors costs.
 class TReadAhead {
 public:
-    // The files named but not yet taken: fetched, being fetched or waiting.
+    // The files fetched or being fetched ahead of the run: the first this
+    // many of those named and not yet taken.
     static constexpr size_t kWindowFiles = 32;
-    static constexpr int kReaders = 8;
+    // The files named and not yet taken. The walk ahead names many more than
+    // it fetches, so that a directory it lists from the disk leaves the
+    // readers files to fetch meanwhile.
+    static constexpr size_t kNamedFiles = 1024;
+    static constexpr int kReaders = 16;
     // The most the fetched bytes of the whole window take.
     static constexpr int64_t kBufferBytes = int64_t{32} << 20;
     static constexpr int64_t kMaxHead = kBufferBytes / kWindowFiles;
@@ -87,7 +92,7 @@ private:
         std::vector<TFetchedFile> Released;
     };
 
-    Slot& SlotOf(uint64_t index) { return ring_[index % kWindowFiles]; }
+    Slot& SlotOf(uint64_t index) { return ring_[index % kNamedFiles]; }
     // Fetches path on the calling thread; a fetch that waited for the disk
     // sets every reader going.
     TFetchedFile FetchHere(const std::string& path);
@@ -113,7 +118,7 @@ private:
     NextFile next_;
     const Mode mode_;
     const bool pipeline_; // a reader keeps ahead of the run from the page cache
-    std::array<Slot, kWindowFiles> ring_;
+    std::array<Slot, kNamedFiles> ring_;
     // Slots below taken_ the run is done with; slots below named_ are named.
     std::atomic<uint64_t> taken_ = 0;
     std::atomic<uint64_t> named_ = 0;
