@@ -89,7 +89,7 @@ void TReadAhead::Stop()
 
 void TReadAhead::Release(TFetchedFile file)
 {
-    if (!takenFromReader_ || stopping_)
+    if (!takenFromReader_ || stopping_ || activeReaders_ <= 0)
         return;
     const std::lock_guard lock(releasedMutex_);
     released_.push_back(std::move(file));

@@ -78,7 +78,7 @@ private:
     // Fetching by one reader (it sets File), Fetched, and Empty again when
     // the run has taken it. A slot the run passes over while it is fetched
     // becomes Abandoned, and its reader empties it.
-    enum class SlotState : uint8_t { Empty, Named, Fetching, Fetched, Abandoned };
+    enum class SlotState : uint32_t { Empty, Named, Fetching, Fetched, Abandoned };
     struct Slot {
         std::atomic<SlotState> State = SlotState::Empty;
         std::string Path;
@@ -107,8 +107,9 @@ private:
     void WakeReaders();
 
     void ReaderLoop(int reader);
-    // One step of a reader: fetches the first file named and not claimed, or
-    // names the next one; false when there is nothing to do.
+    // One step of a reader: fetches a file of the window that no one has
+    // claimed, names the next one or frees the files released; false when
+    // there is nothing to do.
     bool ReaderStep(ReaderLook& look);
     void Fetch(Slot& slot, ReaderLook& look);
     bool NameNext();
@@ -134,7 +135,7 @@ private:
     std::vector<TFetchedFile> released_;
     std::atomic<size_t> releasedCount_ = 0;
     std::mutex positionMutex_;
-    std::string takenUpTo_;    // the last path taken: nothing before it is fetched
+    std::string takenUpTo_;    // the last path the run fetched itself: nothing before it is fetched
     long runInputBlocks_ = 0;  // the run's thread's block input when last looked at
     size_t fetchesSinceLook_ = 0; // the run's own fetches since it last looked
     std::vector<std::thread> readers_;
