@@ -258,14 +258,16 @@ bool TReadAhead::ReaderStep(ReaderLook& look)
         return false;
     if (FreeReleased(look.Released))
         return true;
-    // A lone reader ahead of the run names as far as the window goes and
-    // fetches from its back: the run fetches the files at the front itself
-    // when it gets there first, and the two meet once instead of racing for
-    // each file. Readers waiting for the disk fetch from the front, which the
-    // run wants first.
-    const bool fromBack = activeReaders_ == 1;
-    if (fromBack && NameNext())
+    // Naming comes first: the walk ahead lists one directory after another,
+    // and while it waits for the disk the files it named already keep the
+    // other readers busy.
+    if (NameNext())
         return true;
+    // A lone reader ahead of the run fetches from the back of the window:
+    // the run fetches the files at the front itself when it gets there
+    // first, and the two meet once instead of racing for each file. Readers
+    // waiting for the disk fetch from the front, which the run wants first.
+    const bool fromBack = activeReaders_ == 1;
     const uint64_t taken = taken_;
     const uint64_t windowEnd = std::min<uint64_t>(named_, taken + kWindowFiles);
     for (uint64_t i = 0; i < windowEnd - taken; ++i) {
@@ -276,7 +278,7 @@ bool TReadAhead::ReaderStep(ReaderLook& look)
             return true;
         }
     }
-    return !fromBack && NameNext();
+    return false;
 }
 
 void TReadAhead::Fetch(Slot& slot, ReaderLook& look)

@@ -32,7 +32,7 @@ class TReadAhead {
 public:
     // The files fetched or being fetched ahead of the run: the first this
     // many of those named and not yet taken.
-    static constexpr size_t kWindowFiles = 32;
+    static constexpr size_t kWindowFiles = 64;
     // The files named and not yet taken. The walk ahead names many more than
     // it fetches, so that a directory it lists from the disk leaves the
     // readers files to fetch meanwhile.
@@ -107,8 +107,8 @@ private:
     void WakeReaders();
 
     void ReaderLoop(int reader);
-    // One step of a reader: fetches a file of the window that no one has
-    // claimed, names the next one or frees the files released; false when
+    // One step of a reader: frees the files released, names the next file,
+    // or fetches a file of the window that no one has claimed; false when
     // there is nothing to do.
     bool ReaderStep(ReaderLook& look);
     void Fetch(Slot& slot, ReaderLook& look);
