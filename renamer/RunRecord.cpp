@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace sonvira {
 
@@ -11,13 +12,30 @@ namespace {
 
 constexpr std::string_view kTrailerMarker = "TAG";
 
+// The directory from the root, without a delimiter at its end: a relative
+// one is taken from the working directory; the levels that exist are resolved
+// (links, "." and ".."), those that do not yet are kept as given. Empty stays
+// empty.
+std::string FromRoot(const std::string& directory)
+{
+    if (directory.empty())
+        return directory;
+    std::error_code error;
+    std::string resolved = std::filesystem::weakly_canonical(directory, error).native();
+    if (error)
+        throw Exception("Cannot find the full path of \"" + directory + "\". " + SysErrorMessage(error.value()));
+    while (resolved.size() > 1 && resolved.back() == kPathDelimiter)
+        resolved.pop_back();
+    return resolved;
+}
+
 TJournalHeader RunHeader(const std::string& directory, int method, const std::string& moveTo)
 {
     TJournalHeader header;
     header.Kind = "run";
-    header.Directory = directory;
+    header.Directory = FromRoot(directory);
     header.Method = method;
-    header.MoveTo = moveTo;
+    header.MoveTo = FromRoot(moveTo);
     return header;
 }
 
@@ -31,7 +49,8 @@ TRunRecord::TRunRecord(const std::string& directory, int method, const std::stri
 int64_t TRunRecord::AddFile(const std::string& source, const std::string& target, const TFetchedFile& fetched,
                             const TFileIdentity& before, const std::optional<TTrailerBytes>& stamp)
 {
-    const std::string directory = ExtractFilePath(target);
+    const std::string recordedTarget = Recorded(target);
+    const std::string directory = ExtractFilePath(recordedTarget);
     if (!knownDirectories_.contains(directory)) {
         for (const std::string& level : MissingLevels(directory))
             writer_.AddDirectory(level);
@@ -47,7 +66,16 @@ int64_t TRunRecord::AddFile(const std::string& source, const std::string& target
         if (std::memcmp(last.data(), kTrailerMarker.data(), kTrailerMarker.size()) == 0)
             oldTrailer = last;
     }
-    return writer_.AddFile(source, target, before, oldTrailer, stamp);
+    return writer_.AddFile(Recorded(source), recordedTarget, before, oldTrailer, stamp);
+}
+
+std::string TRunRecord::Recorded(const std::string& path)
+{
+    const std::string directory = ExtractFilePath(path);
+    auto known = recordedDirectories_.find(directory);
+    if (known == recordedDirectories_.end())
+        known = recordedDirectories_.emplace(directory, IncludeTrailingPathDelimiter(FromRoot(directory))).first;
+    return known->second + path.substr(directory.size());
 }
 
 } // namespace sonvira

@@ -4,6 +4,7 @@
 #include "renamer/RunJournal.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace sonvira {
@@ -11,6 +12,8 @@ namespace sonvira {
 // The journal of one rename run, fed by the run's per-file steps with small
 // calls: each file and each directory level it needs are recorded ahead and
 // put on the disk (one sync for several files) before any of them changes.
+// Every path is recorded from the root, with the levels that exist resolved,
+// so that the run can be undone from any working directory.
 class TRunRecord {
 public:
     // Creates the journal; raises when it cannot.
@@ -32,7 +35,11 @@ public:
     void Failed(int64_t id, const std::string& error) { writer_.AddFailed(id, error); }
 
 private:
+    // path as recorded: its directory from the root, then its name.
+    std::string Recorded(const std::string& path);
+
     TJournalWriter writer_;
+    std::unordered_map<std::string, std::string> recordedDirectories_; // as given, as recorded
     std::unordered_set<std::string> knownDirectories_; // existing or recorded
 };
 

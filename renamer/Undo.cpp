@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Stream.h"
+#include "renamer/JournalCheck.h"
 
 #include <algorithm>
 #include <exception>
@@ -66,6 +67,20 @@ bool IsAsRunLeftIt(const TJournalFile& file, const std::optional<TFileIdentity>&
     return found->Size == stampedSize && ReadTrailerBytes(path) == file.Stamp;
 }
 
+// Where a file of the journal is: where the run left it when anything is
+// there, else at the other of its two paths when anything is there; where the
+// run left it when it is at neither.
+std::string WhereItIs(const TJournalFile& file)
+{
+    const bool moved = file.Outcome == TJournalFile::TOutcome::Moved;
+    const std::string& expected = moved ? file.NewPath : file.OldPath;
+    const std::string& other = moved ? file.OldPath : file.NewPath;
+    struct stat status {};
+    if (::lstat(expected.c_str(), &status) != 0 && ::lstat(other.c_str(), &status) == 0)
+        return other;
+    return expected;
+}
+
 } // namespace
 
 std::string LastRunJournal()
@@ -76,7 +91,9 @@ std::string LastRunJournal()
             if (ReadJournal(*journal).Header.Kind == "run")
                 return *journal;
         } catch (const Exception&) {
-            // A damaged journal is not the last run's; the one before may be.
+            // A damaged journal may be the last run's: the undo reports its
+            // damage rather than take back the run before it.
+            return *journal;
         }
     }
     throw Exception(kNoRunToUndo);
@@ -93,6 +110,7 @@ void TUndoRun::Undo(const std::string& journalPath, bool dryRun)
         const TJournal journal = ReadJournal(journalPath);
         if (journal.Header.Kind != "run")
             throw Exception("\"" + journalPath + "\" is the journal of an undo, not of a run");
+        CheckJournal(journal);
         view_.SetStatusText(kUndoingRun + journalPath);
         if (!dryRun_) {
             TJournalHeader header;
@@ -113,8 +131,9 @@ void TUndoRun::Undo(const std::string& journalPath, bool dryRun)
             try {
                 UndoFile(*file);
             } catch (const std::exception& failure) {
-                rows_.AddResultRow(RowKind::Failure, ExtractFilePath(file->OldPath), NameOf(file->OldPath),
-                                   kErrorCell, failure.what());
+                const std::string where = WhereItIs(*file);
+                rows_.AddResultRow(RowKind::Failure, ExtractFilePath(where), NameOf(where), kErrorCell,
+                                   failure.what());
             }
         }
         if (!dryRun_ && !rows_.Stopped)
@@ -150,8 +169,7 @@ TUndoRun::TPlace TUndoRun::Locate(const TJournalFile& file) const
 
 void TUndoRun::UndoFile(const TJournalFile& file)
 {
-    const bool moved = file.Outcome == TJournalFile::TOutcome::Moved;
-    const std::string& current = moved ? file.NewPath : file.OldPath;
+    const std::string current = WhereItIs(file);
     switch (Locate(file)) {
     case TPlace::InPlace:
         return; // the run never changed it, or it is back already
