@@ -105,7 +105,7 @@ void TCliRunView::ProcessMessages()
     const auto now = std::chrono::steady_clock::now();
     if (now - lastFlush_ >= kRowFlushInterval) {
         lastFlush_ = now;
-        out_.flush();
+        FlushOutput();
     }
     CheckInterrupt();
 }
@@ -113,10 +113,25 @@ void TCliRunView::ProcessMessages()
 void TCliRunView::FlushRow()
 {
     // Before the progress line is drawn again, the row must be out on the
-    // terminal. Elsewhere rows leave in batches: a write per row would cost
-    // more than the rest of the run on a pipe.
-    if (settings_.Progress)
+    // terminal. Elsewhere rows of a test run leave in batches: a write per
+    // row would cost more than the rest of the run on a pipe.
+    if (settings_.Progress || settings_.RowByRow)
         out_.flush();
+    CheckOutput();
+}
+
+void TCliRunView::FlushOutput()
+{
+    out_.flush();
+    CheckOutput();
+}
+
+void TCliRunView::CheckOutput()
+{
+    if (!out_) {
+        outputFailed_ = true;
+        stopTicked_ = true;
+    }
 }
 
 void TCliRunView::CheckInterrupt()

@@ -23,6 +23,9 @@ struct RunSettings {
     bool KeepAllLetters = false;
     bool Rename = false;
     bool Journal = true; // a rename run writes its journal (not with --no-journal)
+    // The rows are written one by one, so that a reader sees each change as
+    // it is made and a row that cannot be written stops the run at once.
+    bool RowByRow = false;
     RowFormat Format = RowFormat::Table;
     // Show the status on one line that is rewritten (standard error is a
     // terminal and --quiet is not given).
@@ -33,8 +36,9 @@ struct RunSettings {
 
 // The run's window for the command line: rows go to out as they are written
 // (an aligned table or JSON Lines), in batches unless a progress line shares
-// the terminal; status texts and the error go to err, and Ctrl-C ticks "Stop
-// Processing". While the view lives, writing to err does not flush out.
+// the terminal or the run changes files; status texts and the error go to err,
+// and Ctrl-C ticks "Stop Processing", as does a row that out cannot take.
+// While the view lives, writing to err does not flush out.
 class TCliRunView final : public IRunView {
 public:
     TCliRunView(const RunSettings& settings, std::ostream& out, std::ostream& err, TInterruptWatch& interrupt);
@@ -63,6 +67,8 @@ public:
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int, const std::string& note) override { note_ = note; }
 
+    bool RowsUnwritable() override { return outputFailed_; }
+
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
@@ -71,6 +77,10 @@ public:
     bool DirectoryMissing() const { return directoryMissing_; }
     bool Interrupted() const { return interrupted_; }
     bool AnyRowFailed() const { return anyRowFailed_; }
+    // Whether out went bad.
+    bool OutputFailed() const { return outputFailed_; }
+    // Writes out the rows that wait and looks whether out took them.
+    void FlushOutput();
     // Takes a Ctrl-C that came after the last look.
     void CheckInterrupt();
     // Ends the rewritten status line, leaving its last text on the screen.
@@ -83,6 +93,8 @@ private:
     void ShowProgress();
     void ClearProgress();
     void FlushRow();
+    // Ticks "Stop Processing" once out has gone bad.
+    void CheckOutput();
 
     RunSettings settings_;
     std::ostream& out_;
@@ -102,6 +114,7 @@ private:
     bool interrupted_ = false;
     bool directoryMissing_ = false;
     bool anyRowFailed_ = false;
+    bool outputFailed_ = false;
 };
 
 } // namespace sonvira::cli

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/OutputBuffer.h"
 
 #include <algorithm>
 #include <ostream>
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "  --quiet             no progress on the terminal\n"
     "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
-    "directory or no journal, 130 stopped by Ctrl-C.\n";
+    "directory, no journal, or output that cannot be written (the run stops\n"
+    "before its next file), 130 stopped by Ctrl-C.\n";
 
 } // namespace
 
@@ -59,6 +61,15 @@ std::string OptionValue(const std::vector<std::string>& args, size_t& i)
     return args[i];
 }
 
+int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
+{
+    err << "sonvira-cli: " << OutputFailure(out);
+    if (stopped)
+        err << "; " << what << " stopped before its next file";
+    err << '\n';
+    return kExitOutput;
+}
+
 RowFormat ParseFormat(const std::string& text)
 {
     if (text == "table")
@@ -68,7 +79,9 @@ RowFormat ParseFormat(const std::string& text)
     throw UsageError("--format is table or json, not '" + text + "'");
 }
 
-int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+namespace {
+
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     try {
         if (args.empty())
@@ -99,6 +112,21 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "sonvira-cli: " << error.what() << "\nTry 'sonvira-cli --help'.\n";
         return kExitUsage;
     }
+}
+
+} // namespace
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const int status = Dispatch(args, out, err);
+    // Run and undo report a failed output themselves, with what it stopped.
+    if (status == kExitOutput)
+        return status;
+    out.flush();
+    if (out)
+        return status;
+    err << "sonvira-cli: " << OutputFailure(out) << '\n';
+    return kExitOutput;
 }
 
 } // namespace sonvira::cli

@@ -20,6 +20,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailures = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitInterrupted = 130;
+// Standard output could not take the rows (the same status as bad usage).
+inline constexpr int kExitOutput = 2;
 
 // Each command takes the words after its name and returns the exit status.
 int MethodsCommand(const std::vector<std::string>& args, std::ostream& out);
@@ -28,8 +30,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The whole program behind main(): dispatches to the commands.
+// The whole program behind main(): dispatches to the commands. A command
+// whose output cannot be written out exits with kExitOutput after a message
+// on err; run and undo stop before their next file when it happens.
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// For run and undo, whose rows out could not take: the message on err, and
+// that what stopped before its next file when it did. Returns kExitOutput.
+int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what);
 
 // The value of --format for rows: "table" or "json".
 RowFormat ParseFormat(const std::string& text);

@@ -96,18 +96,23 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     RunSettings settings = ParseRunArguments(args);
     // Progress is drawn only on the process's own terminal.
     settings.Progress = settings.Status && &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    settings.RowByRow = settings.Rename;
 
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
+    TRenameRun run(view);
     try {
-        TRenameRun(view).Button1Click();
+        run.Button1Click();
     } catch (const std::exception& failure) {
         view.EndProgress();
         err << "sonvira-cli: " << failure.what() << '\n';
         return kExitFailures;
     }
+    view.FlushOutput();
     view.CheckInterrupt();
     view.EndProgress();
+    if (view.OutputFailed())
+        return ReportOutputFailure(out, err, run.Stopped, "the run");
     if (view.DirectoryMissing())
         return kExitUsage;
     if (view.Interrupted())

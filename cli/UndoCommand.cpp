@@ -69,18 +69,23 @@ int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     RunSettings& settings = parsed.Settings;
     settings.Progress = settings.Status && &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    settings.RowByRow = !parsed.DryRun;
 
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
+    TUndoRun undo(view);
     try {
-        TUndoRun(view).Undo(journal, parsed.DryRun);
+        undo.Undo(journal, parsed.DryRun);
     } catch (const std::exception& failure) {
         view.EndProgress();
         err << "sonvira-cli: " << failure.what() << '\n';
         return kExitFailures;
     }
+    view.FlushOutput();
     view.CheckInterrupt();
     view.EndProgress();
+    if (view.OutputFailed())
+        return ReportOutputFailure(out, err, undo.Stopped(), "the undo");
     if (view.Interrupted())
         return kExitInterrupted;
     return view.AnyRowFailed() ? kExitFailures : kExitOk;

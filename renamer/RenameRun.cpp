@@ -263,6 +263,10 @@ void TRenameRun::ProcessPending()
         journalFailure = failure.what();
     }
     for (TPendingFile& file : pending_) {
+        if (view_.RowsUnwritable()) {
+            Stopped = true;
+            break;
+        }
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);

@@ -75,6 +75,11 @@ public:
         (void)note;
     }
 
+    // Whether the rows can no longer be shown (the command line's standard
+    // output failed): the run then stops before its next file, also one
+    // analysed ahead whose entry the walk has passed.
+    virtual bool RowsUnwritable() { return false; }
+
     virtual void SetStatusText(const std::string& text) = 0; // sbPanel
     virtual void ShowError(const std::string& message) = 0;  // error box with OK
     virtual void ProcessMessages() = 0;                      // handle pending events
