@@ -18,6 +18,11 @@ EReadError::EReadError() : Exception("Stream read error") {}
 
 EWriteError::EWriteError() : Exception("Stream write error") {}
 
+EWriteError::EWriteError(const std::string& fullPath, const std::string& reason)
+    : Exception("Cannot write file \"" + fullPath + "\". " + reason)
+{
+}
+
 std::string SysErrorMessage(int errnum)
 {
     std::string text = std::strerror(errnum);

@@ -30,10 +30,13 @@ public:
     EReadError();
 };
 
-// A stream took fewer bytes than it was given.
+// A stream took fewer bytes than it was given: "Stream write error", or for
+// a file whose write the system refused "Cannot write file "<full path>".
+// <system reason>".
 class EWriteError : public Exception {
 public:
     EWriteError();
+    EWriteError(const std::string& fullPath, const std::string& reason);
 };
 
 // The system's text for an errno value, with trailing blanks, control

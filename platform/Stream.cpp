@@ -36,7 +36,7 @@ std::string FullPath(const std::string& path)
     return absolute.lexically_normal().string();
 }
 
-TFileStream::TFileStream(const std::string& path, Mode mode)
+TFileStream::TFileStream(const std::string& path, Mode mode) : path_(FullPath(path))
 {
     // O_NONBLOCK keeps a FIFO that carries a music file's name from blocking
     // the open; it has no effect on regular files. Nothing is ever written
@@ -44,17 +44,19 @@ TFileStream::TFileStream(const std::string& path, Mode mode)
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR | O_NOFOLLOW) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     fd_ = ::open(path.c_str(), flags);
     if (fd_ < 0)
-        throw EFOpenError(FullPath(path), SysErrorMessage(errno));
+        throw EFOpenError(path_, SysErrorMessage(errno));
 
     int failure = 0;
     if (::fstat(fd_, &status_) != 0)
         failure = errno;
+    else if (S_ISDIR(status_.st_mode))
+        failure = EISDIR; // opened for reading, it would fail at the first read
     else if (mode == Mode::ReadWrite && (status_.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         failure = EACCES; // the read-only attribute binds the superuser as well
     if (failure != 0) {
         ::close(fd_);
         fd_ = -1;
-        throw EFOpenError(FullPath(path), SysErrorMessage(failure));
+        throw EFOpenError(path_, SysErrorMessage(failure));
     }
     size_ = status_.st_size;
 }
@@ -97,7 +99,13 @@ int64_t TFileStream::Write(const void* buffer, int64_t n)
         const ssize_t put = ::pwrite(fd_, bytes + done, static_cast<size_t>(n - done), position_ + done);
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
+        if (put < 0) {
+            const int error = errno;
+            position_ += done;
+            size_ = std::max(size_, position_);
+            FailWrite(error);
+        }
+        if (put == 0)
             break;
         done += put;
     }
@@ -105,6 +113,8 @@ int64_t TFileStream::Write(const void* buffer, int64_t n)
     size_ = std::max(size_, position_);
     return done;
 }
+
+void TFileStream::FailWrite(int error) const { throw EWriteError(path_, SysErrorMessage(error)); }
 
 void TFileStream::Reserve(int64_t offset, int64_t n)
 {
@@ -116,20 +126,20 @@ void TFileStream::Reserve(int64_t offset, int64_t n)
         static_cast<int64_t>(space.f_bavail) * static_cast<int64_t>(space.f_frsize) >= kRoomToSpare + n)
         return;
     if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, offset, n) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-        throw EWriteError();
+        FailWrite(errno);
 }
 
 void TFileStream::Truncate(int64_t size)
 {
     if (::ftruncate(fd_, size) != 0)
-        throw EWriteError();
+        FailWrite(errno);
     size_ = size;
 }
 
 void TFileStream::Flush()
 {
     if (::fdatasync(fd_) != 0)
-        throw EWriteError();
+        FailWrite(errno);
 }
 
 void TFileStream::RefreshStatus()

@@ -39,7 +39,9 @@ public:
     // file whose mode grants no write bit is read-only for everyone, the
     // superuser included: opening it for writing fails with "Permission denied".
     // A symbolic link is never opened for writing ("Too many levels of
-    // symbolic links").
+    // symbolic links"), and a directory not at all ("Is a directory").
+    // Writes that the system refuses raise EWriteError with the full path
+    // and the system's reason.
     TFileStream(const std::string& path, Mode mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
@@ -72,6 +74,9 @@ public:
     void RefreshStatus();
 
 private:
+    [[noreturn]] void FailWrite(int error) const;
+
+    std::string path_; // the full path, for messages
     int fd_ = -1;
     int64_t position_ = 0;
     int64_t size_ = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -158,6 +159,23 @@ TEST_F(InfoCommand, JsonCarriesTheContractForEachFile)
     EXPECT_EQ(Keys(lines[1]), (std::set<std::string>{"Path", "Error"}));
     EXPECT_EQ(BytesOf(lines[1]["Path"]), missing);
     EXPECT_EQ(lines[1]["Error"], "Cannot open file \"" + missing + "\". No such file or directory");
+}
+
+// A directory named as a file is refused when it is opened, with the reason,
+// not at its first read with a bare "Stream read error".
+TEST_F(InfoCommand, ADirectoryIsNamedAsOne)
+{
+    const std::string directory = dir_ / "album.mp3";
+    std::filesystem::create_directory(directory);
+    const test::ProgramOutput asJson = Cli({"info", "--format", "json", directory});
+    EXPECT_EQ(asJson.Status, 1);
+    const std::vector<json> lines = JsonLines(asJson.Out);
+    ASSERT_EQ(lines.size(), 1u) << asJson.Out;
+    EXPECT_EQ(lines[0]["Error"], "Cannot open file \"" + directory + "\". Is a directory");
+    const test::ProgramOutput asText = Cli({"info", directory});
+    EXPECT_EQ(asText.Status, 1);
+    EXPECT_NE(asText.Err.find("Cannot open file \"" + directory + "\". Is a directory"), std::string::npos)
+        << asText.Err;
 }
 
 TEST_F(InfoCommand, TextReportsEachFileAndErrorsOnStandardError)

@@ -3,6 +3,7 @@
 #include "tests/renamer/RecordingRunView.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -403,6 +404,33 @@ TEST(RunCommand, ControlCStopsTheRunAfterTheCurrentEntry)
     EXPECT_EQ(run.Out.back(), '\n'); // no row is cut off
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(test::ParseCliJson(lines[i])["Row"], i + 1);
+}
+
+// A stamp that the disk refuses says which file and why, for a trailer
+// written over and one appended; the file stays as it was.
+TEST(RunCommand, AStampTheDiskRefusesNamesTheFileAndTheCause)
+{
+    for (const bool withTrailer : {true, false}) {
+        SCOPED_TRACE(withTrailer ? "written over" : "appended");
+        TempDir dir;
+        const std::string path = dir / "a.mp3";
+        Bytes song = test::TaggedMp3("Art", "", "", "Song");
+        if (withTrailer)
+            song = test::Concat({song, test::Id3v1Trailer({.Title = "Song"})});
+        test::WriteFile(path, song);
+        const auto run = test::RunProgram(test::UnderStrace(
+            "inject=pwrite64:error=EIO:when=1",
+            {kCli, "run", "--rename", "--method", "4", "--format", "json", "--quiet", dir.Path()}, path));
+        if (run.StartError != 0)
+            SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+        EXPECT_EQ(run.Status, 1) << run.Err;
+        const auto rows = test::Lines(run.Out);
+        ASSERT_EQ(rows.size(), 2u) << run.Out;
+        const auto failure = test::ParseCliJson(rows[1]);
+        EXPECT_EQ(failure["Kind"], "failure");
+        EXPECT_EQ(failure["NewName"], "Cannot write file \"" + path + "\". Input/output error");
+        EXPECT_TRUE(test::ReadFile(path) == song);
+    }
 }
 
 } // namespace

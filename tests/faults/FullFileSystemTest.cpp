@@ -63,7 +63,8 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         EXPECT_EQ(view.Rows[0].Kind, RowKind::Built);
         EXPECT_EQ(view.Rows[0].Cells[3], "Artist - Title");
         EXPECT_EQ(view.Rows[1].Kind, RowKind::Failure);
-        EXPECT_EQ(view.Rows[1].Cells[3], "Stream write error");
+        EXPECT_EQ(view.Rows[1].Cells[3],
+                  "Cannot write file \"" + *mount / "song.mp3" + "\". No space left on device");
         EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
         EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
     }
