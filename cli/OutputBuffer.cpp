@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <poll.h>
@@ -12,8 +13,10 @@ namespace sonvira::cli {
 
 namespace {
 
-// Rows leave in writes of this size, unless they are flushed earlier.
-constexpr size_t kBufferSize = 64 * 1024;
+// Rows leave in writes of this size, unless they are flushed earlier: the
+// size of standard output's own buffer, so that rows wait no longer than
+// they did there.
+constexpr size_t kBufferSize = BUFSIZ;
 
 } // namespace
 

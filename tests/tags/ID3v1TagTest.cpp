@@ -450,7 +450,7 @@ TEST(ID3v1Save, FullDiskLeavesTheFileAsItWas)
             tag.SaveToFile(path);
             FAIL() << "the trailer was written to a full file system";
         } catch (const EWriteError& error) {
-            EXPECT_STREQ(error.what(), "Stream write error");
+            EXPECT_EQ(error.what(), "Cannot write file \"" + path + "\". No space left on device");
         }
         const Bytes after = test::ReadFile(path);
         EXPECT_EQ(after.size(), content.size());
