@@ -20,8 +20,11 @@ std::string FromRoot(const std::string& directory)
 {
     if (directory.empty())
         return directory;
+    // Made absolute first: where no level of a relative path exists yet,
+    // resolving it would leave it relative.
     std::error_code error;
-    std::string resolved = std::filesystem::weakly_canonical(directory, error).native();
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    std::string resolved = error ? std::string() : std::filesystem::weakly_canonical(absolute, error).native();
     if (error)
         throw Exception("Cannot find the full path of \"" + directory + "\". " + SysErrorMessage(error.value()));
     while (resolved.size() > 1 && resolved.back() == kPathDelimiter)

@@ -216,14 +216,16 @@ TEST(JournalInput, AnUntrustworthyJournalChangesNothingAnywhere)
 }
 
 // A run given relative paths records them from the root: its undo works from
-// any working directory. Its journal is the user's alone.
+// any working directory. The move-to directory and its parent are made by the
+// run, and removed by the undo. The journal is the user's alone.
 TEST_F(JournalFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
 {
     const auto before = Tree();
     const auto run = test::RunProgram({"env", "-C", Base.Path(), kCli, "run", "--rename", "--method",
-                                       kMethodArtistAlbumDirectories, "--move-to", "out", "--quiet", "./lib/"});
+                                       kMethodArtistAlbumDirectories, "--move-to", "new/sorted", "--quiet",
+                                       "./lib/"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    ASSERT_TRUE(fs::exists(Out + "/Art/Alb/T002 - Two.mp3"));
+    ASSERT_TRUE(fs::exists(Base / "new/sorted/Art/Alb/T002 - Two.mp3"));
     const std::string journal = OnlyJournal();
     EXPECT_EQ(fs::status(journal).permissions(), fs::perms(0600));
     EXPECT_EQ(fs::status(Runs).permissions(), fs::perms(0700));
