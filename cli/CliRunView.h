@@ -56,7 +56,8 @@ public:
 
     void SetStartEnabled(bool) override {}
     void SetStopEnabled(bool) override {}
-    void SetStopTicked(bool ticked) override { stopTicked_ = ticked; }
+    // Output that has failed keeps "Stop Processing" ticked.
+    void SetStopTicked(bool ticked) override { stopTicked_ = ticked || outputFailed_; }
 
     void SetColCount(int) override {}
     void SetRowCount(int) override {}

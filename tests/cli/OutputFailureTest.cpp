@@ -150,6 +150,15 @@ std::vector<std::string> Rename(OutputFixture& f, const char* format)
     return {"run", "--rename", "--method", kMethodArtistTitle, "--format", format, "--quiet", f.Lib.Path()};
 }
 
+// A rename run with its output where it can go.
+void RenameAll(OutputFixture& f)
+{
+    std::vector<std::string> args = Rename(f, "json");
+    args.insert(args.begin(), kCli);
+    const auto run = test::RunProgram(args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+}
+
 TEST(OutputFailure, EveryCommandExitsWithTwoAndSaysWhy)
 {
     const std::vector<CommandCase> commands{
@@ -162,26 +171,23 @@ TEST(OutputFailure, EveryCommandExitsWithTwoAndSaysWhy)
         {"rename run, table", [](OutputFixture& f) { return Rename(f, "table"); }, 0, true},
         // The first file's row cannot be written: that file is finished.
         {"rename run, json", [](OutputFixture& f) { return Rename(f, "json"); }, 1, true},
-        {"undo",
+        // The header line cannot be written: nothing is taken back.
+        {"undo, table",
          [](OutputFixture& f) {
-             EXPECT_EQ(test::RunProgram([&] {
-                           auto args = Rename(f, "json");
-                           args.insert(args.begin(), kCli);
-                           return args;
-                       }()).Status,
-                       0);
+             RenameAll(f);
+             return std::vector<std::string>{"undo"};
+         },
+         3, true},
+        // The first file taken back is finished; the other two stay renamed.
+        {"undo, json",
+         [](OutputFixture& f) {
+             RenameAll(f);
              return std::vector<std::string>{"undo", "--format", "json"};
          },
-         // The first file taken back is finished; the other two stay renamed.
          2, true},
         {"runs",
          [](OutputFixture& f) {
-             EXPECT_EQ(test::RunProgram([&] {
-                           auto args = Rename(f, "json");
-                           args.insert(args.begin(), kCli);
-                           return args;
-                       }()).Status,
-                       0);
+             RenameAll(f);
              return std::vector<std::string>{"runs"};
          },
          -1, false},
