@@ -51,36 +51,6 @@ constexpr const char* kUsage =
     "directory, no journal, or output that cannot be written (the run stops\n"
     "before its next file), 130 stopped by Ctrl-C.\n";
 
-} // namespace
-
-std::string OptionValue(const std::vector<std::string>& args, size_t& i)
-{
-    if (i + 1 >= args.size())
-        throw UsageError("option " + args[i] + " needs a value");
-    ++i;
-    return args[i];
-}
-
-int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
-{
-    err << "sonvira-cli: " << OutputFailure(out);
-    if (stopped)
-        err << "; " << what << " stopped before its next file";
-    err << '\n';
-    return kExitOutput;
-}
-
-RowFormat ParseFormat(const std::string& text)
-{
-    if (text == "table")
-        return RowFormat::Table;
-    if (text == "json")
-        return RowFormat::Json;
-    throw UsageError("--format is table or json, not '" + text + "'");
-}
-
-namespace {
-
 int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     try {
@@ -115,6 +85,32 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 } // namespace
+
+std::string OptionValue(const std::vector<std::string>& args, size_t& i)
+{
+    if (i + 1 >= args.size())
+        throw UsageError("option " + args[i] + " needs a value");
+    ++i;
+    return args[i];
+}
+
+int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
+{
+    err << "sonvira-cli: " << OutputFailure(out);
+    if (stopped)
+        err << "; " << what << " stopped before its next file";
+    err << '\n';
+    return kExitOutput;
+}
+
+RowFormat ParseFormat(const std::string& text)
+{
+    if (text == "table")
+        return RowFormat::Table;
+    if (text == "json")
+        return RowFormat::Json;
+    throw UsageError("--format is table or json, not '" + text + "'");
+}
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
