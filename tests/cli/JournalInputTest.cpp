@@ -115,7 +115,7 @@ std::string ForgedLines(int64_t id, const std::string& decoyFile, const std::str
            json{{"Dir", Hex(folder)}}.dump() + "\n";
 }
 
-struct JournalFixture : ::testing::Test, JournalTree {};
+struct JournalInputFixture : ::testing::Test, JournalTree {};
 
 int64_t FileLines(const std::string& journal)
 {
@@ -218,7 +218,7 @@ TEST(JournalInput, AnUntrustworthyJournalChangesNothingAnywhere)
 // A run given relative paths records them from the root: its undo works from
 // any working directory. The move-to directory and its parent are made by the
 // run, and removed by the undo. The journal is the user's alone.
-TEST_F(JournalFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
+TEST_F(JournalInputFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
 {
     const auto before = Tree();
     const auto run = test::RunProgram({"env", "-C", Base.Path(), kCli, "run", "--rename", "--method",
@@ -238,7 +238,7 @@ TEST_F(JournalFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
 
 // A file that is not where the run left it is named where it is: here moved
 // back by hand and changed.
-TEST_F(JournalFixture, ALeftAloneFileIsNamedWhereItIs)
+TEST_F(JournalInputFixture, ALeftAloneFileIsNamedWhereItIs)
 {
     ASSERT_EQ(Cli(RenameToOut()).Status, 0);
     const std::string moved = Out + "/Other/Rec/T003 - Three.mp3";
