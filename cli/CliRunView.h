@@ -33,7 +33,9 @@ struct RunSettings {
 
 // The run's window for the command line: rows go to out as they are written
 // (an aligned table or JSON Lines), in batches unless a progress line shares
-// the terminal; status texts and the error go to err, and Ctrl-C ticks "Stop
+// the terminal. The table's "New Loc" of a file that moves is its full
+// target folder; JSON keeps the directory part in "NewLoc" and adds the full
+// target path as "NewPath". Status texts and the error go to err, and Ctrl-C ticks "Stop
 // Processing". While the view lives, writing to err does not flush out.
 class TCliRunView final : public IRunView {
 public:
@@ -62,6 +64,7 @@ public:
     void SetTopRow(int) override {}
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int, const std::string& note) override { note_ = note; }
+    void SetRowTarget(int row, const std::string& targetPath) override;
 
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
@@ -92,6 +95,7 @@ private:
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
     std::string note_; // of the row being written
+    std::string targetPath_; // of the row being written, when it is a built one
     std::string line_; // the JSON row being built
     std::array<size_t, kColumns> widths_;
     std::string status_;
