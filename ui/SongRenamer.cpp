@@ -170,10 +170,10 @@ void TtMainForm::FormResize()
         noteWidth = std::max(noteWidth, metrics.horizontalAdvance(NoteText(note)) + cellRoom);
     const int room = RenameGrid->InnerWidth() - kColumnSlack;
     noteWidth = std::min(noteWidth, room / kNoteShare);
-    const int others = model.ColCount() - 1;
-    const int newNameWidth = std::max(std::min(metrics.horizontalAdvance(kTypicalNewName) + cellRoom, room / kNewNameShare),
-                                      (room - noteWidth) / model.ColCount());
-    const int otherWidth = (room - noteWidth - newNameWidth) / others;
+    const int typicalName = metrics.horizontalAdvance(kTypicalNewName) + cellRoom;
+    const int newNameWidth =
+        std::max(std::min(typicalName, room / kNewNameShare), (room - noteWidth) / model.ColCount());
+    const int otherWidth = (room - noteWidth - newNameWidth) / (model.ColCount() - 1);
     sizingColumns_ = true;
     for (int column = 0; column <= model.NoteColumn(); ++column)
         RenameGrid->horizontalHeader()->resizeSection(

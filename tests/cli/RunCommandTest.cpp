@@ -235,7 +235,8 @@ TEST(RunCommand, NewLocationsAreWholeFoldersInTheTableAndNewPathInJson)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        const auto json = Cli({"run", "--format", "json", "--method", c.method, "--move-to", target.Path(), tree.Path()});
+        const auto json =
+            Cli({"run", "--format", "json", "--method", c.method, "--move-to", target.Path(), tree.Path()});
         const auto row = test::ParseCliJson(test::Lines(json.Out).at(0));
         EXPECT_EQ(row["NewLoc"], c.newLoc);
         EXPECT_EQ(test::BytesFromJsonText(row["NewPath"]), c.newPath);

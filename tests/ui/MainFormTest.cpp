@@ -112,7 +112,8 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
 
     EXPECT_TRUE(form->CheckBox2->isChecked());
     EXPECT_TRUE(form->cbKeepAllLetters->isChecked()) << "no settings yet: names keep every letter";
-    EXPECT_TRUE(form->cbKeepAllLetters->toolTip().contains("every letter")) << form->cbKeepAllLetters->toolTip().toStdString();
+    EXPECT_TRUE(form->cbKeepAllLetters->toolTip().contains("every letter"))
+        << form->cbKeepAllLetters->toolTip().toStdString();
     EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_FALSE(form->CheckBox3->isChecked());
     EXPECT_FALSE(form->CheckBox3->isEnabled());

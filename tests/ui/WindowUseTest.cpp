@@ -187,7 +187,8 @@ TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
     std::string expected = "Orig Loc\tOrig Name\tNew Loc\tNew Name\tNote\n";
     const char* notes[] = {"", "A file of that name exists", "", ""};
     for (size_t row = 0; row < rows.size(); ++row)
-        expected += rows[row][0] + "\t" + rows[row][1] + "\t" + rows[row][2] + "\t" + rows[row][3] + "\t" + notes[row] + "\n";
+        expected += rows[row][0] + "\t" + rows[row][1] + "\t" + rows[row][2] + "\t" + rows[row][3] + "\t" + notes[row]
+                    + "\n";
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
 
     // A click on "Orig Name" sorts by it once the run has ended.
@@ -399,7 +400,8 @@ TEST_F(WindowUseTest, OpenContainingFolderWithoutAFileManagerSaysSo)
         openUrlWorks_ = c.opens;
         emit form->RenameGrid->OpenFolderRequested(folder);
         ASSERT_EQ(errors_.size(), 1U);
-        EXPECT_TRUE(errors_[0].startsWith("The folder could not be opened: no file manager")) << errors_[0].toStdString();
+        EXPECT_TRUE(errors_[0].startsWith("The folder could not be opened: no file manager"))
+            << errors_[0].toStdString();
         EXPECT_TRUE(errors_[0].contains(folder));
     }
 }
