@@ -41,7 +41,7 @@ QVariant RowTint(RowKind kind)
     case RowKind::Skipped:
         return QColor(128, 128, 128, kTintAlpha);
     case RowKind::NoName:
-        return QColor(60, 120, 220, kTintAlpha);
+        return QColor(230, 200, 30, kTintAlpha);
     default:
         return {};
     }
