@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <exception>
+#include <filesystem>
 
 namespace sonvira {
 
@@ -153,8 +154,16 @@ void TtMainForm::FormCreate()
     cbRenameMethodChange();
     if (arguments_.empty())
         return;
-    if (const auto directory = DirectoryFromArgument(arguments_.front()))
-        edDirectory->setText(FieldText(*directory));
+    // A relative argument names a directory below the one the program was
+    // started in; a run takes full paths only.
+    const auto directory = DirectoryFromArgument(arguments_.front());
+    if (!directory)
+        return;
+    const std::filesystem::path path(*directory);
+    std::error_code error;
+    const auto started = std::filesystem::current_path(error);
+    const bool relative = path.is_relative() && !error;
+    edDirectory->setText(FieldText(relative ? (started / path).lexically_normal().string() : *directory));
 }
 
 void TtMainForm::FormResize()

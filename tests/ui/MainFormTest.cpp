@@ -195,6 +195,23 @@ TEST_F(FormTest, StoredValuesApplyAndTheCommandLineWins)
         EXPECT_EQ(MakeForm(c.arguments)->edDirectory->text().toStdString(), c.directory);
     }
     EXPECT_TRUE(errors_.empty());
+
+    // A relative argument is taken from where the program was started, and
+    // shows as the full path that a run needs.
+    std::filesystem::create_directory(given / "sub");
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(given.Path());
+    const Case relative[] = {
+        {"the current directory", {"."}, given.Path() + "/"},
+        {"a directory below it", {"sub"}, given.Path() + "/sub/"},
+        {"a file's directory below it", {"./sub/missing.mp3"}, given.Path() + "/sub/"},
+        {"a bare name still changes nothing", {"song.mp3"}, stored.Path()},
+    };
+    for (const auto& c : relative) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MakeForm(c.arguments)->edDirectory->text().toStdString(), c.directory);
+    }
+    std::filesystem::current_path(started);
 }
 
 // "Keep All Letters" starts ticked for a new user; settings from before it
