@@ -28,7 +28,7 @@ constexpr int kColumnSlack = 8;
 constexpr int kNewNameColumn = 3;
 constexpr int kNewNameShare = 2;
 constexpr int kNoteShare = 5;
-const QString kTypicalNewName = QStringLiteral("The Lanterns - Harbour Lights - T007 - Slow River");
+const QString kTypicalNewName = QStringLiteral("The Lanterns - Harbour Lights (Live) - T007 - Slow River");
 const std::string kWidestNotes[] = {"same-as-row-99999", "target-exists", "letters-dropped"};
 
 QString FieldText(const std::string& text)
