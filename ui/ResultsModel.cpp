@@ -206,7 +206,7 @@ void TResultsModel::SetRowKind(int row, RowKind kind)
         kinds_.resize(static_cast<size_t>(row) + 1, static_cast<uint8_t>(RowKind::Built));
     kinds_[static_cast<size_t>(row)] = static_cast<uint8_t>(kind);
     if (row >= fixedRows_ && row < rowCount_ && colCount_ > 0)
-        emit dataChanged(index(row - fixedRows_, 0), index(row - fixedRows_, colCount_ - 1));
+        emit dataChanged(index(row - fixedRows_, 0), index(row - fixedRows_, NoteColumn()));
 }
 
 RowKind TResultsModel::Kind(int row) const
