@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -83,7 +84,8 @@ private:
 // A test-mode run over directory through the window's own button.
 double RunOver(TtMainForm& form, const char* directory)
 {
-    form.edDirectory->setText(QString::fromLocal8Bit(directory));
+    // The window takes full paths only.
+    form.edDirectory->setText(QFileInfo(QString::fromLocal8Bit(directory)).absoluteFilePath());
     form.edFilter->setText("*.*");
     form.cbRenameMethod->setCurrentIndex(0);
     form.CheckBox1->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "cli/TerminalText.h"
 #include "platform/JsonText.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@ namespace {
 // cut; it pushes the rest of its line along.
 constexpr std::array<size_t, 4> kMinimumWidths{32, 24, 16, 0};
 constexpr std::string_view kColumnGap = "  ";
+constexpr size_t kNewLocColumn = 2;
 
 // How long Ctrl-C may wait before the run notices it, at most.
 constexpr std::chrono::milliseconds kInterruptPollInterval{5};
@@ -156,6 +158,15 @@ void TCliRunView::SetCell(int column, int row, const std::string& text)
         WriteTableLine(header_);
 }
 
+void TCliRunView::SetRowTarget(int, const std::string& targetPath)
+{
+    targetPath_ = targetPath;
+    // A file that moves: the table names the whole folder it goes to, where
+    // JSON keeps the directory part in "NewLoc".
+    if (settings_.Format == RowFormat::Table && !cells_[kNewLocColumn].empty())
+        cells_[kNewLocColumn] = ExtractFilePath(targetPath);
+}
+
 int TCliRunView::VisibleRowCount() { return INT_MAX; } // a stream never scrolls back
 
 void TCliRunView::RowWritten(int row, RowKind kind)
@@ -177,6 +188,10 @@ void TCliRunView::RowWritten(int row, RowKind kind)
         AppendJsonString(line_, cells_[2]);
         line_ += ",\"NewName\":";
         AppendJsonString(line_, cells_[3]);
+        if (!targetPath_.empty()) {
+            line_ += ",\"NewPath\":";
+            AppendJsonString(line_, targetPath_);
+        }
         if (!note_.empty()) {
             line_ += ",\"Note\":";
             AppendJsonString(line_, note_);
@@ -193,6 +208,7 @@ void TCliRunView::RowWritten(int row, RowKind kind)
     for (auto& cell : cells_)
         cell.clear();
     note_.clear();
+    targetPath_.clear();
 }
 
 void TCliRunView::WriteTableLine(const std::array<std::string, kColumns>& cells)

@@ -36,8 +36,10 @@ struct RunSettings {
 
 // The run's window for the command line: rows go to out as they are written
 // (an aligned table or JSON Lines), in batches unless a progress line shares
-// the terminal or the run changes files; status texts and the error go to err,
-// and Ctrl-C ticks "Stop Processing", as does a row that out cannot take.
+// the terminal or the run changes files. The table's "New Loc" of a file that
+// moves is its full target folder; JSON keeps the directory part in "NewLoc"
+// and adds the full target path as "NewPath". Status texts and the error go to
+// err, and Ctrl-C ticks "Stop Processing", as does a row that out cannot take.
 // While the view lives, writing to err does not flush out.
 class TCliRunView final : public IRunView {
 public:
@@ -67,6 +69,7 @@ public:
     void SetTopRow(int) override {}
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int, const std::string& note) override { note_ = note; }
+    void SetRowTarget(int row, const std::string& targetPath) override;
 
     bool RowsUnwritable() override { return outputFailed_; }
 
@@ -105,6 +108,7 @@ private:
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
     std::string note_; // of the row being written
+    std::string targetPath_; // of the row being written, when it is a built one
     std::string line_; // the JSON row being built
     std::array<size_t, kColumns> widths_;
     std::string status_;

@@ -21,8 +21,7 @@ namespace sonvira {
 
 namespace {
 
-constexpr int kColumnCount = 4;
-constexpr std::array<const char*, kColumnCount> kHeaderTexts{"Orig Loc", "Orig Name", "New Loc", "New Name"};
+constexpr int kColumnCount = static_cast<int>(kResultColumnTitles.size());
 constexpr int kOrigLocColumn = 0;
 constexpr int kOrigNameColumn = 1;
 constexpr int kNewLocColumn = 2;
@@ -103,7 +102,7 @@ void TRenameRun::ResetTable()
     view_.SetRowCount(2);
     view_.SetFixedRows(1);
     for (int column = 0; column < kColumnCount; ++column)
-        view_.SetCell(column, 0, kHeaderTexts[column]);
+        view_.SetCell(column, 0, kResultColumnTitles[static_cast<size_t>(column)]);
     NextRow = 1;
     Counts = {};
     Stopped = false;
@@ -305,7 +304,7 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
     }
     const std::string target = TargetPath(directory, parts);
     const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing.get());
-    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note);
+    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note, target);
     if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
         return;
     // A taken target: neither stamped nor moved, nothing is ever replaced.
@@ -397,7 +396,8 @@ TFileIdentity TRenameRun::StampOldName(const std::string& directory, const std::
 }
 
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
-                              const std::string& newLoc, const std::string& newName, const std::string& note)
+                              const std::string& newLoc, const std::string& newName, const std::string& note,
+                              const std::string& targetPath)
 {
     CountRow(kind, origLoc, origName, note);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
@@ -414,6 +414,8 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
     }
     if (!note.empty())
         view_.SetRowNote(NextRow, note);
+    if (!targetPath.empty())
+        view_.SetRowTarget(NextRow, targetPath);
     view_.RowWritten(NextRow, kind);
     ++NextRow;
 }

@@ -5,6 +5,7 @@
 #include "renamer/RunRecord.h"
 #include "renamer/RunCounts.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class TReadAhead;
 // The kinds of result row. Skipped: a symbolic link or another entry that is
 // not a regular file, named like an .mp3 file; never opened, and no failure.
 enum class RowKind { Built, NoName, MoveFailed, Failure, Skipped };
+
+// The titles of the results table's columns, its fixed header row.
+inline constexpr std::array<const char*, 4> kResultColumnTitles{"Orig Loc", "Orig Name", "New Loc", "New Name"};
 
 // The window's inputs to a run. The run takes them once when it starts, so
 // nothing the user changes while it runs (ticking "Really Convert Names",
@@ -74,6 +78,13 @@ public:
         (void)row;
         (void)note;
     }
+    // A built row's full target path ("/" between all its levels), given
+    // before RowWritten.
+    virtual void SetRowTarget(int row, const std::string& targetPath)
+    {
+        (void)row;
+        (void)targetPath;
+    }
 
     // Whether the rows can no longer be shown (the command line's standard
     // output failed): the run then stops before its next file, also one
@@ -111,9 +122,10 @@ public:
     // keeps its stamp, and without a journal as confirmed before the write.
     TFileIdentity StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
-    // a failure row does not scroll the table.
+    // a failure row does not scroll the table. targetPath is a built row's.
     void AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
-                      const std::string& newLoc, const std::string& newName, const std::string& note = {});
+                      const std::string& newLoc, const std::string& newName, const std::string& note = {},
+                      const std::string& targetPath = {});
 
     // Empties the table and writes its header row; NextRow starts at 1 and
     // the counts at 0.

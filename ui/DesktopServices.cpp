@@ -60,11 +60,11 @@ std::optional<QString> PickDirectory(QWidget* parent, const QString& startDirect
     return dialog.selectedFiles().constFirst();
 }
 
-bool HtmlBrowserRegistered()
+// Whether xdg-mime names a default program for mimeType.
+bool DefaultProgramRegistered(const QString& mimeType)
 {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("text/html")});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
     if (!query.waitForFinished(kQueryMilliseconds)) {
         query.kill();
         query.waitForFinished();
@@ -87,8 +87,9 @@ TDesktopServices SystemDesktopServices()
         },
         ShowInformationBox,
         AskToGoOn,
-        HtmlBrowserRegistered,
+        [] { return DefaultProgramRegistered(QStringLiteral("text/html")); },
         AskToUndo,
+        [] { return DefaultProgramRegistered(QStringLiteral("inode/directory")); },
     };
 }
 

@@ -40,6 +40,9 @@ struct TDesktopServices {
     // The modal question before an undo, "Undo" or "Cancel"; whether the
     // user went on.
     std::function<bool(QWidget* parent, const QString& message)> ConfirmUndo;
+    // Whether the desktop has a program for folders
+    // (`xdg-mime query default inode/directory` names one).
+    std::function<bool()> FileManagerRegistered;
 };
 
 TDesktopServices SystemDesktopServices();

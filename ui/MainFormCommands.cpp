@@ -28,6 +28,8 @@ const QString kShellOpenCommand = QStringLiteral("xdg-open");
 const QString kVersionPageFailed =
     QStringLiteral("The version page could not be opened: no web browser is set up on this desktop.\n\n%1");
 const QString kHelpPageMissing = QStringLiteral("The help page is missing: %1");
+const QString kFolderNotOpened =
+    QStringLiteral("The folder could not be opened: no file manager is set up on this desktop.\n\n%1");
 constexpr QSize kHelpViewerSize{700, 600};
 
 // The first local path among dropped URLs.
@@ -124,6 +126,21 @@ void TtMainForm::ExpandHomeIn(QLineEdit* field)
     const QString expanded = ExpandHome(field->text());
     if (expanded != field->text())
         field->setText(expanded);
+}
+
+void TtMainForm::TakeFolderOfFileIn(QLineEdit* field)
+{
+    const std::string text = field->text().toStdString();
+    if (!FileExists(text) || DirectoryExists(text))
+        return;
+    if (const auto directory = DirectoryFromArgument(text))
+        field->setText(QString::fromStdString(*directory));
+}
+
+void TtMainForm::OpenContainingFolder(const QString& directory)
+{
+    if (!desktop_.FileManagerRegistered() || !desktop_.OpenUrl(QUrl::fromLocalFile(directory)))
+        desktop_.ShowError(this, kFolderNotOpened.arg(directory));
 }
 
 void TtMainForm::TakeDroppedPath(const QString& path)

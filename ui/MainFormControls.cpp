@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -31,13 +32,13 @@ namespace sonvira {
 namespace {
 
 // The results table before the first run: a header row and four empty rows.
-constexpr int kGridColumns = 4;
+constexpr int kGridColumns = static_cast<int>(kResultColumnTitles.size());
 constexpr int kGridRowsAtStart = 5;
 // A first window shows this many rows of results where the screen has room,
 // and the table never shrinks below kLeastRows.
 constexpr int kRowsAtStart = 15;
 constexpr int kLeastRows = 4;
-constexpr int kWidthAtStart = 900;
+constexpr int kWidthAtStart = 1100;
 // Room left on the screen for the window manager's frame and title bar.
 constexpr QSize kFrameRoom{16, 48};
 constexpr int kStatusPanelWidth = 250;
@@ -49,6 +50,9 @@ const QString kDefaultFilter = QStringLiteral("*.*");
 // "&" marks each control's Alt key.
 const QString kBeginTest = QStringLiteral("&Begin Test");
 const QString kBeginRename = QStringLiteral("&Begin Rename");
+const QString kKeepAllLettersTip =
+    QStringLiteral("New names keep every letter of the tags, accents and other scripts included; only what "
+                   "file systems refuse is left out.\nUnticked, names keep Western European letters only.");
 // The start button in real mode: a destructive action's colours.
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
@@ -103,6 +107,9 @@ void TtMainForm::CreateControls()
     CreateTopPanel(central);
     RenameGrid = new TResultsGrid(kGridColumns, kGridRowsAtStart, central);
     RenameGrid->setObjectName(QStringLiteral("RenameGrid"));
+    // The column titles show before the first run, as each run writes them.
+    for (int column = 0; column < kGridColumns; ++column)
+        RenameGrid->Model().SetCell(column, 0, kResultColumnTitles[static_cast<size_t>(column)]);
     RenameGrid->setMinimumHeight(RenameGrid->RowHeight() * (kLeastRows + 1) + 2 * RenameGrid->frameWidth());
     CreateBottomPanel(central);
     column->addWidget(Panel1);
@@ -129,6 +136,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     CheckBox2 = Make<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("&Process Sub-Directories"));
     CheckBox2->setChecked(true);
     cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
+    cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -257,12 +265,18 @@ void TtMainForm::ConnectHandlers()
     // Enter in a field starts the run as the button does.
     for (QLineEdit* field : {edDirectory, edFilter, Edit3})
         connect(field, &QLineEdit::returnPressed, this, &TtMainForm::Button1Click);
-    for (QLineEdit* field : {edDirectory, Edit3})
-        connect(field, &QLineEdit::editingFinished, this, [field] { ExpandHomeIn(field); });
+    connect(edDirectory, &QLineEdit::editingFinished, this, [this] {
+        ExpandHomeIn(edDirectory);
+        TakeFolderOfFileIn(edDirectory);
+    });
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] { ExpandHomeIn(Edit3); });
     connect(edDirectory, &QLineEdit::textEdited, this, &TtMainForm::DirectoryEdited);
-    connect(RenameGrid, &TResultsGrid::OpenFolderRequested, this,
-            [this](const QString& directory) { desktop_.OpenUrl(QUrl::fromLocalFile(directory)); });
+    connect(RenameGrid, &TResultsGrid::OpenFolderRequested, this, &TtMainForm::OpenContainingFolder);
     connect(RenameGrid, &TResultsGrid::Resized, this, &TtMainForm::FormResize);
+    connect(RenameGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!followingRows_)
+            followRows_ = value >= RenameGrid->verticalScrollBar()->maximum();
+    });
     connect(RenameGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TtMainForm::ColumnResizedByUser);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &TtMainForm::SpeedButton2Click);
@@ -304,8 +318,11 @@ void TtMainForm::ShowRunMode()
     Button1->setIcon(style()->standardIcon(real ? QStyle::SP_MessageBoxWarning : QStyle::SP_MediaPlay));
     QPalette palette = QApplication::palette(Button1);
     if (real) {
-        palette.setColor(QPalette::Button, kDestructiveButton);
-        palette.setColor(QPalette::ButtonText, kDestructiveText);
+        // Disabled during a run, the button keeps the theme's disabled look.
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Button, kDestructiveButton);
+            palette.setColor(group, QPalette::ButtonText, kDestructiveText);
+        }
     }
     Button1->setPalette(palette);
     Button1->setProperty("destructive", real);

@@ -3,6 +3,7 @@
 #include "ui/SongRenamer.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "renamer/NameBuilder.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <exception>
@@ -27,6 +29,7 @@ namespace {
 // shows the rows and counts move, and each paint lays out the text of every
 // visible cell again.
 constexpr qint64 kTableRepaintMs = 100;
+constexpr int kNewLocColumn = 2;
 
 const QString kUnableToLocateDirectory = QStringLiteral("Unable to Locate Directory: %1");
 const QString kMoveToEmpty =
@@ -34,6 +37,8 @@ const QString kMoveToEmpty =
                    "that the files are to be moved to.");
 const QString kMoveToRelative =
     QStringLiteral("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".");
+const QString kDirectoryRelative =
+    QStringLiteral("\"Directory\" must be a full path (beginning with /), not \"%1\".");
 
 QString CountsText(const TRunCounts& counts, bool testRun)
 {
@@ -45,11 +50,22 @@ QString CountsText(const TRunCounts& counts, bool testRun)
              locale.toString(static_cast<qlonglong>(counts.Failed)));
 }
 
+// Whether two runs' inputs name the same files and the same new names.
+bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
+{
+    return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
+           && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
+           && a.KeepAllLetters == b.KeepAllLetters;
+}
+
 } // namespace
 
 std::optional<QString> TtMainForm::StartProblem() const
 {
     const QString directory = edDirectory->text();
+    // A relative directory would be taken from wherever the program was started.
+    if (!directory.isEmpty() && QDir::isRelativePath(directory))
+        return kDirectoryRelative.arg(directory);
     if (!DirectoryExists(directory.toStdString()))
         return kUnableToLocateDirectory.arg(directory);
     // A moving method with an empty or relative target would move files
@@ -64,9 +80,9 @@ std::optional<QString> TtMainForm::StartProblem() const
     return std::nullopt;
 }
 
-bool TtMainForm::ConfirmRealRun()
+bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
 {
-    if (!CheckBox1->isChecked() || !confirmRealRuns_ || realRunConfirmed_)
+    if (!inputs.ReallyConvertNames || !confirmRealRuns_)
         return true;
     const bool moves = cbRenameMethod->currentIndex() >= kFirstMovingMethod;
     QString message = QStringLiteral("Rename the MP3 files in %1%2?\n\nMethod: %3\n\n")
@@ -77,10 +93,19 @@ bool TtMainForm::ConfirmRealRun()
                               "already begins with \"OLD:\"), then the file is ");
     message += moves ? QStringLiteral("moved into directories below %1.").arg(Edit3->text())
                      : QStringLiteral("renamed where it lies.");
+    if (lastTestRun_ && SameFilesAndNames(lastTestRun_->Inputs, inputs)) {
+        const QLocale locale;
+        const TRunCounts& counts = lastTestRun_->Counts;
+        message += QStringLiteral("\n\nThe test run of these files listed %1 files: %2 to rename, %3 with notes, "
+                                  "%4 failed.")
+                       .arg(locale.toString(static_cast<qlonglong>(counts.Files)),
+                            locale.toString(static_cast<qlonglong>(counts.Renamed)),
+                            locale.toString(static_cast<qlonglong>(counts.WithNotes)),
+                            locale.toString(static_cast<qlonglong>(counts.Failed)));
+    }
     const auto answer = desktop_.Confirm(this, message);
     if (!answer.GoOn)
         return false;
-    realRunConfirmed_ = true;
     if (answer.DoNotAskAgain)
         confirmRealRuns_ = false;
     return true;
@@ -91,20 +116,36 @@ void TtMainForm::Button1Click()
     if (running_ || !Button1->isEnabled())
         return;
     ExpandHomeIn(edDirectory);
+    TakeFolderOfFileIn(edDirectory);
     ExpandHomeIn(Edit3);
     if (const auto problem = StartProblem()) {
         desktop_.ShowError(this, *problem);
         return;
     }
-    if (!ConfirmRealRun())
+    const TRunInputs inputs = RunInputs();
+    if (!ConfirmRealRun(inputs))
         return;
 
-    RunInWindow(run_.Counts, !CheckBox1->isChecked(), [this] { run_.Button1Click(); });
+    const bool ended = RunInWindow(run_.Counts, !inputs.ReallyConvertNames, [this] { run_.Button1Click(); });
+    lastTestRun_.reset();
+    if (inputs.ReallyConvertNames)
+        EndRealMode();
+    else if (ended && !run_.Stopped)
+        lastTestRun_ = TTestRun{inputs, run_.Counts};
+}
+
+void TtMainForm::EndRealMode()
+{
+    // Every real run starts from a tick of the user's own: a later Enter
+    // in a field is a test again.
+    CheckBox1->setChecked(false);
+    ShowRunMode();
 }
 
 bool TtMainForm::RunInWindow(const TRunCounts& counts, bool testRun, const std::function<void()>& work)
 {
     running_ = true;
+    followRows_ = true;
     runCounts_ = &counts;
     countsTestRun_ = testRun;
     SetInputsEnabled(false);
@@ -228,6 +269,13 @@ void TtMainForm::SetRowNote(int row, const std::string& note)
     RenameGrid->Model().SetRowNote(row, note);
 }
 
+void TtMainForm::SetRowTarget(int row, const std::string& targetPath)
+{
+    // A file that moves: "New Loc" names the whole folder it goes to.
+    if (!RenameGrid->Model().Cell(kNewLocColumn, row).empty())
+        RenameGrid->Model().SetCell(kNewLocColumn, row, ExtractFilePath(targetPath));
+}
+
 void TtMainForm::SetTopRow(int row)
 {
     // During a run the table scrolls only when it is let paint: a scroll
@@ -250,8 +298,13 @@ void TtMainForm::ShowPendingChanges()
         RenameGrid->Model().SetRowCount(pendingRowCount_);
         pendingRowCount_ = -1;
     }
+    // The table follows new rows only while the user leaves it at its end.
     if (pendingTopRow_ >= 0) {
-        RenameGrid->SetTopRow(pendingTopRow_);
+        if (followRows_) {
+            followingRows_ = true;
+            RenameGrid->SetTopRow(pendingTopRow_);
+            followingRows_ = false;
+        }
         pendingTopRow_ = -1;
     }
     if (running_)

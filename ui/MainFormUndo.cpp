@@ -15,6 +15,8 @@ namespace sonvira {
 namespace {
 
 const QString kUndoCaption = QStringLiteral("Undo Last Run");
+// What LastRunJournal raises when there is no journal of a run.
+const QString kNoRunToUndo = QStringLiteral("No Rename Run to Undo");
 const QString kNothingToUndo =
     QStringLiteral("Nothing of the last rename run is left to undo: its files are back where they were, "
                    "or the table says why they cannot be taken back.\n\nJournal: %1");
@@ -40,7 +42,11 @@ void TtMainForm::btnUndoClick()
     try {
         journal = LastRunJournal();
     } catch (const std::exception& error) {
-        ShowError(error.what());
+        // No run to undo is news, not a failure.
+        if (QString::fromUtf8(error.what()) == kNoRunToUndo)
+            desktop_.ShowInformation(this, kUndoCaption, kNoRunToUndo);
+        else
+            ShowError(error.what());
         return;
     }
     TUndoRun preview(*this);
@@ -54,6 +60,9 @@ void TtMainForm::btnUndoClick()
         return;
     TUndoRun undo(*this);
     RunInWindow(undo.Counts(), false, [&] { undo.Undo(journal, false); });
+    // The files are back: a test run of them is out of date.
+    lastTestRun_.reset();
+    EndRealMode();
 }
 
 } // namespace sonvira

@@ -21,6 +21,7 @@ constexpr int kOrigLocColumn = 0;
 constexpr int kOrigNameColumn = 1;
 constexpr int kNewLocColumn = 2;
 constexpr int kNewNameColumn = 3;
+constexpr const char* kNewExtension = ".mp3";
 
 bool IsFile(const std::string& directory, const std::string& name)
 {
@@ -47,9 +48,11 @@ TResultsGrid::TResultsGrid(int colCount, int rowCount, QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setCornerButtonEnabled(false);
 
+    // Row numbers, as the notes name rows ("Same new name as row 84").
     auto* rows = verticalHeader();
-    rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rows->setHighlightSections(false);
 
     auto* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
@@ -114,7 +117,9 @@ int TResultsGrid::InnerWidth() const
 {
     // A view not yet shown has not laid out its viewport; it has no scroll
     // bars then.
-    return isVisible() ? viewport()->width() : width() - 2 * frameWidth();
+    if (isVisible())
+        return viewport()->width();
+    return width() - 2 * frameWidth() - (verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width());
 }
 
 QString TResultsGrid::SelectedRowsText() const
@@ -124,12 +129,15 @@ QString TResultsGrid::SelectedRowsText() const
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     QString text;
+    // The cells, then the row's note as the table shows it ("Note" in the
+    // header row).
     const auto appendRow = [&](int gridRow) {
         for (int column = 0; column < model_.ColCount(); ++column) {
-            if (column > 0)
-                text += QLatin1Char('\t');
             text += DisplayText(model_.Cell(column, gridRow));
+            text += QLatin1Char('\t');
         }
+        text += gridRow < model_.FixedRows() ? model_.headerData(model_.NoteColumn(), Qt::Horizontal).toString()
+                                            : NoteText(model_.Note(gridRow));
         text += QLatin1Char('\n');
     };
     if (model_.FixedRows() > 0)
@@ -149,7 +157,10 @@ QString TResultsGrid::ContainingFolder(int row) const
 {
     const std::string& found = model_.Cell(kOrigLocColumn, row);
     const std::string& moved = model_.Cell(kNewLocColumn, row);
-    if (!IsFile(found, model_.Cell(kOrigNameColumn, row)) && IsFile(moved, model_.Cell(kNewNameColumn, row)))
+    // A run's "New Name" is without its extension; an undo's is whole.
+    const std::string& newName = model_.Cell(kNewNameColumn, row);
+    if (!IsFile(found, model_.Cell(kOrigNameColumn, row))
+        && (IsFile(moved, newName) || IsFile(moved, newName + kNewExtension)))
         return DisplayText(moved);
     return DisplayText(found);
 }

@@ -8,7 +8,8 @@ namespace sonvira {
 
 // The results table view: rows of one height, user-sizable columns, no
 // editing, whole rows selected (Ctrl+A selects all; Ctrl+C and the context
-// menu copy the selected rows with the header row as tab-separated text);
+// menu copy the selected rows with the header row as tab-separated text,
+// each row's note as its last cell);
 // scrolled by whole rows so that the top scrollable row can be set as in a
 // string grid. Tab leaves the table.
 class TResultsGrid : public QTableView {
@@ -32,7 +33,7 @@ public:
     // The height of one row for the view's font.
     int RowHeight() const;
     // The selected rows, the header row first, cells separated by tabs and
-    // rows ended by a line feed.
+    // rows ended by a line feed; the note column comes last.
     QString SelectedRowsText() const;
     void CopySelectedRows() const;
     // The directory that holds a grid row's file now: where it was found

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 namespace sonvira {
 
@@ -18,12 +19,17 @@ const std::string kEmptyCell;
 // The column whose cell carries a marked row's icon: "New Loc", which reads
 // "Error", "Error Moving" or "Skipped" there.
 constexpr int kIconColumn = 2;
-// The column whose cell carries a row's note: "New Name", the name the note
-// is about.
-constexpr int kNoteColumn = 3;
 // Tints laid over the base colour, so that the theme's text colour reads on
 // them in light and dark themes alike.
 constexpr int kTintAlpha = 64;
+
+const QString kNoteTitle = QStringLiteral("Note");
+// Notes the run gives rows, and what the table says for them.
+constexpr std::string_view kLettersDropped = "letters-dropped";
+const QString kSameAsRowText = QStringLiteral("Same new name as row %1");
+const QString kTargetExistsText = QStringLiteral("A file of that name exists");
+const QString kUnchangedText = QStringLiteral("Name unchanged");
+const QString kLettersDroppedText = QStringLiteral("Some letters cannot be kept");
 
 QVariant RowTint(RowKind kind)
 {
@@ -34,6 +40,8 @@ QVariant RowTint(RowKind kind)
         return QColor(235, 150, 20, kTintAlpha);
     case RowKind::Skipped:
         return QColor(128, 128, 128, kTintAlpha);
+    case RowKind::NoName:
+        return QColor(230, 200, 30, kTintAlpha);
     default:
         return {};
     }
@@ -65,6 +73,20 @@ QVariant NoteIcon(const std::string& note)
 
 } // namespace
 
+QString NoteText(const std::string& note)
+{
+    const std::string_view text = note;
+    if (text == TClashNotes::kTargetExists)
+        return kTargetExistsText;
+    if (text == TClashNotes::kUnchanged)
+        return kUnchangedText;
+    if (text == kLettersDropped)
+        return kLettersDroppedText;
+    if (text.starts_with(TClashNotes::kSameAsRow))
+        return kSameAsRowText.arg(DisplayText(note.substr(std::string_view(TClashNotes::kSameAsRow).size())));
+    return DisplayText(note);
+}
+
 QString DisplayText(const std::string& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -92,6 +114,8 @@ void TResultsModel::KeepRows(int rows)
         kinds_.resize(static_cast<size_t>(rows));
     if (static_cast<size_t>(rows) < notes_.size())
         notes_.resize(static_cast<size_t>(rows));
+    if (static_cast<size_t>(rows) < numbers_.size())
+        numbers_.resize(static_cast<size_t>(rows));
 }
 
 void TResultsModel::SetColCount(int count)
@@ -107,10 +131,11 @@ void TResultsModel::SetColCount(int count)
         for (int column = 0; column < kept; ++column)
             cells[static_cast<size_t>(row * count + column)] =
                 std::move(cells_[static_cast<size_t>(row * colCount_ + column)]);
+    // The note column follows the grid's columns whenever there are any.
     if (growing)
-        beginInsertColumns(QModelIndex(), colCount_, count - 1);
+        beginInsertColumns(QModelIndex(), colCount_, colCount_ == 0 ? count : count - 1);
     else
-        beginRemoveColumns(QModelIndex(), count, colCount_ - 1);
+        beginRemoveColumns(QModelIndex(), count, count == 0 ? colCount_ : colCount_ - 1);
     colCount_ = count;
     cells_ = std::move(cells);
     if (growing)
@@ -181,7 +206,7 @@ void TResultsModel::SetRowKind(int row, RowKind kind)
         kinds_.resize(static_cast<size_t>(row) + 1, static_cast<uint8_t>(RowKind::Built));
     kinds_[static_cast<size_t>(row)] = static_cast<uint8_t>(kind);
     if (row >= fixedRows_ && row < rowCount_ && colCount_ > 0)
-        emit dataChanged(index(row - fixedRows_, 0), index(row - fixedRows_, colCount_ - 1));
+        emit dataChanged(index(row - fixedRows_, 0), index(row - fixedRows_, NoteColumn()));
 }
 
 RowKind TResultsModel::Kind(int row) const
@@ -198,9 +223,9 @@ void TResultsModel::SetRowNote(int row, const std::string& note)
     if (static_cast<size_t>(row) >= notes_.size())
         notes_.resize(static_cast<size_t>(row) + 1);
     notes_[static_cast<size_t>(row)] = note;
-    if (row >= fixedRows_ && row < rowCount_ && colCount_ > kNoteColumn) {
-        const auto changed = index(row - fixedRows_, kNoteColumn);
-        emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole});
+    if (row >= fixedRows_ && row < rowCount_ && colCount_ > 0) {
+        const auto changed = index(row - fixedRows_, NoteColumn());
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole});
     }
 }
 
@@ -211,6 +236,13 @@ const std::string& TResultsModel::Note(int row) const
     return notes_[static_cast<size_t>(row)];
 }
 
+int TResultsModel::RowNumber(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= numbers_.size())
+        return row;
+    return numbers_[static_cast<size_t>(row)];
+}
+
 int TResultsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : std::max(rowCount_ - fixedRows_, 0);
@@ -218,7 +250,7 @@ int TResultsModel::rowCount(const QModelIndex& parent) const
 
 int TResultsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : colCount_;
+    return parent.isValid() || colCount_ == 0 ? 0 : colCount_ + 1;
 }
 
 QVariant TResultsModel::data(const QModelIndex& index, int role) const
@@ -226,21 +258,19 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const int row = index.row() + fixedRows_;
+    const bool noteColumn = index.column() == NoteColumn();
     switch (role) {
     case Qt::DisplayRole:
-        return DisplayText(Cell(index.column(), row));
+        return noteColumn ? NoteText(Note(row)) : DisplayText(Cell(index.column(), row));
     case Qt::ToolTipRole: {
-        // The whole text, also where the column cuts it off, and the note
-        // under the name it is about.
-        std::string text = Cell(index.column(), row);
-        if (index.column() == kNoteColumn && !Note(row).empty())
-            text += "\n" + Note(row);
-        return text.empty() ? QVariant() : QVariant(DisplayText(text));
+        // The whole text, also where the column cuts it off.
+        const QString text = noteColumn ? NoteText(Note(row)) : DisplayText(Cell(index.column(), row));
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case Qt::BackgroundRole:
         return RowTint(Kind(row));
     case Qt::DecorationRole:
-        if (index.column() == kNoteColumn)
+        if (noteColumn)
             return NoteIcon(Note(row));
         return index.column() == kIconColumn ? RowIcon(Kind(row)) : QVariant();
     default:
@@ -250,9 +280,13 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
 
 QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || fixedRows_ == 0)
+    if (role != Qt::DisplayRole)
         return {};
-    return DisplayText(Cell(section, 0));
+    if (orientation == Qt::Vertical)
+        return RowNumber(section + fixedRows_);
+    if (fixedRows_ == 0)
+        return {};
+    return section == NoteColumn() ? kNoteTitle : DisplayText(Cell(section, 0));
 }
 
 Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const
@@ -263,24 +297,33 @@ Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const
 void TResultsModel::sort(int column, Qt::SortOrder order)
 {
     const int rows = rowCount();
-    if (column < 0 || column >= colCount_ || rows < 2)
+    if (column < 0 || column > NoteColumn() || rows < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Every row gets its cells, kind and note stored, so that rows move whole.
+    // Every row gets its cells, kind, note and number stored, so that rows move whole.
     cells_.resize(static_cast<size_t>(rowCount_) * static_cast<size_t>(colCount_));
     kinds_.resize(static_cast<size_t>(rowCount_), static_cast<uint8_t>(RowKind::Built));
     notes_.resize(static_cast<size_t>(rowCount_));
+    for (int row = static_cast<int>(numbers_.size()); row < rowCount_; ++row)
+        numbers_.push_back(row);
     std::vector<int> sorted(static_cast<size_t>(rows)); // model rows in their new order
     std::iota(sorted.begin(), sorted.end(), 0);
+    // Notes sort by the text the table shows.
+    std::vector<std::string> noteTexts;
+    if (column == NoteColumn())
+        for (int row = 0; row < rows; ++row)
+            noteTexts.push_back(NoteText(Note(row + fixedRows_)).toStdString());
+    const auto key = [&](int row) -> const std::string& {
+        return column == NoteColumn() ? noteTexts[static_cast<size_t>(row)] : Cell(column, row + fixedRows_);
+    };
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        const auto& left = Cell(column, a + fixedRows_);
-        const auto& right = Cell(column, b + fixedRows_);
-        return order == Qt::AscendingOrder ? left < right : right < left;
+        return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
     });
 
     std::vector<std::string> cells(cells_.size());
     std::vector<uint8_t> kinds(kinds_);
     std::vector<std::string> notes(notes_.size());
+    std::vector<int> numbers(numbers_);
     for (size_t row = 0; row < static_cast<size_t>(fixedRows_); ++row)
         notes[row] = std::move(notes_[row]);
     std::vector<int> newRowOf(static_cast<size_t>(rows));
@@ -296,10 +339,12 @@ void TResultsModel::sort(int column, Qt::SortOrder order)
             cells[toRow * width + c] = std::move(cells_[fromRow * width + c]);
         kinds[toRow] = kinds_[fromRow];
         notes[toRow] = std::move(notes_[fromRow]);
+        numbers[toRow] = numbers_[fromRow];
     }
     cells_ = std::move(cells);
     kinds_ = std::move(kinds);
     notes_ = std::move(notes);
+    numbers_ = std::move(numbers);
 
     QModelIndexList from = persistentIndexList();
     QModelIndexList to;

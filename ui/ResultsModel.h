@@ -15,9 +15,12 @@ namespace sonvira {
 // header; grid row r >= 1 is model row r - 1. Cells may be written beyond
 // the row count and show once the count grows past them; lowering the count
 // drops the rows beyond it. Each row also has the kind the run gave it, which
-// marks failure, move-failed and skipped rows by colour and icon, and may
-// have a note ("target-exists", "same-as-row-N", "unchanged"), marked by an
-// icon in its "New Name" cell and given in that cell's tooltip.
+// marks failure, move-failed, skipped and no-name rows by colour (and the
+// first three by icon), and may have a note ("target-exists",
+// "same-as-row-N", "unchanged", "letters-dropped"), shown as readable text
+// in a "Note" column after the grid's columns. The vertical header numbers
+// the rows as the run wrote them; the numbers move with their rows when
+// they are sorted, so that "row N" of a note stays findable.
 class TResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -37,6 +40,11 @@ public:
     RowKind Kind(int row) const; // Built for a row never marked
     void SetRowNote(int row, const std::string& note);
     const std::string& Note(int row) const; // "" for a row without one
+    // The view's column that shows the notes: the one after the grid's.
+    int NoteColumn() const { return colCount_; }
+    // The number a grid row was written as; it stays with the row when the
+    // rows are sorted.
+    int RowNumber(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -58,7 +66,12 @@ private:
     std::vector<std::string> cells_; // row by row, colCount_ cells each
     std::vector<uint8_t> kinds_;     // by grid row; empty rows beyond are Built
     std::vector<std::string> notes_; // by grid row; rows beyond have none
+    std::vector<int> numbers_;       // by grid row, once sorted; rows beyond keep their own
 };
+
+// A row's note as the table shows it: "same-as-row-84" reads "Same new name
+// as row 84"; a note it does not know is shown as it is.
+QString NoteText(const std::string& note);
 
 // Cell text for display: UTF-8 when the bytes are valid UTF-8, else one
 // character per byte (tags mostly hold Latin-1).

@@ -11,15 +11,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <exception>
+#include <filesystem>
 
 namespace sonvira {
 
 namespace {
 
-// FormResize: every column gets (inner width - kColumnSlack) / columns.
+// FormResize shares out the inner width less kColumnSlack. "New Name" gets
+// the room of a typical new name, at most 1 / kNewNameShare of it, and the
+// note column the room of its texts, at most 1 / kNoteShare; the other
+// columns share the rest equally.
 constexpr int kColumnSlack = 8;
+constexpr int kNewNameColumn = 3;
+constexpr int kNewNameShare = 2;
+constexpr int kNoteShare = 5;
+const QString kTypicalNewName = QStringLiteral("The Lanterns - Harbour Lights (Live) - T007 - Slow River");
+const std::string kWidestNotes[] = {"same-as-row-99999", "target-exists", "letters-dropped"};
 
 QString FieldText(const std::string& text)
 {
@@ -99,7 +109,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
     if (columnsSetByHand_)
-        for (int column = 0; column < RenameGrid->Model().ColCount(); ++column)
+        for (int column = 0; column <= RenameGrid->Model().NoteColumn(); ++column)
             values.ColumnWidths.push_back(RenameGrid->columnWidth(column));
     return values;
 }
@@ -118,8 +128,9 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         setGeometry(placed); // saved on a screen that is gone
     if (!values.WindowState.empty())
         restoreState(FromBase64(values.WindowState));
-    if (static_cast<int>(values.ColumnWidths.size()) == RenameGrid->Model().ColCount()) {
-        for (int column = 0; column < RenameGrid->Model().ColCount(); ++column)
+    // Widths saved before the note column came are shared out afresh.
+    if (static_cast<int>(values.ColumnWidths.size()) == RenameGrid->Model().NoteColumn() + 1) {
+        for (int column = 0; column <= RenameGrid->Model().NoteColumn(); ++column)
             RenameGrid->horizontalHeader()->resizeSection(column, values.ColumnWidths[static_cast<size_t>(column)]);
         columnsSetByHand_ = true;
     }
@@ -143,18 +154,39 @@ void TtMainForm::FormCreate()
     cbRenameMethodChange();
     if (arguments_.empty())
         return;
-    if (const auto directory = DirectoryFromArgument(arguments_.front()))
-        edDirectory->setText(FieldText(*directory));
+    // A relative argument names a directory below the one the program was
+    // started in; a run takes full paths only.
+    const auto directory = DirectoryFromArgument(arguments_.front());
+    if (!directory)
+        return;
+    const std::filesystem::path path(*directory);
+    std::error_code error;
+    const auto started = std::filesystem::current_path(error);
+    const bool relative = path.is_relative() && !error;
+    edDirectory->setText(FieldText(relative ? (started / path).lexically_normal().string() : *directory));
 }
 
 void TtMainForm::FormResize()
 {
-    if (columnsSetByHand_)
+    const auto& model = RenameGrid->Model();
+    if (columnsSetByHand_ || model.ColCount() <= kNewNameColumn)
         return;
-    const int width = (RenameGrid->InnerWidth() - kColumnSlack) / RenameGrid->Model().ColCount();
+    const QFontMetrics metrics = RenameGrid->fontMetrics();
+    // Room around a cell's text: its margins, and the icon a marked cell carries.
+    const int cellRoom = 2 * metrics.averageCharWidth() + style()->pixelMetric(QStyle::PM_SmallIconSize);
+    int noteWidth = 0;
+    for (const auto& note : kWidestNotes)
+        noteWidth = std::max(noteWidth, metrics.horizontalAdvance(NoteText(note)) + cellRoom);
+    const int room = RenameGrid->InnerWidth() - kColumnSlack;
+    noteWidth = std::min(noteWidth, room / kNoteShare);
+    const int typicalName = metrics.horizontalAdvance(kTypicalNewName) + cellRoom;
+    const int newNameWidth =
+        std::max(std::min(typicalName, room / kNewNameShare), (room - noteWidth) / model.ColCount());
+    const int otherWidth = (room - noteWidth - newNameWidth) / (model.ColCount() - 1);
     sizingColumns_ = true;
-    for (int column = 0; column < RenameGrid->Model().ColCount(); ++column)
-        RenameGrid->horizontalHeader()->resizeSection(column, width);
+    for (int column = 0; column <= model.NoteColumn(); ++column)
+        RenameGrid->horizontalHeader()->resizeSection(
+            column, column == kNewNameColumn ? newNameWidth : column == model.NoteColumn() ? noteWidth : otherWidth);
     sizingColumns_ = false;
 }
 

@@ -70,6 +70,7 @@ public:
     void SetTopRow(int row) override;
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int row, const std::string& note) override;
+    void SetRowTarget(int row, const std::string& targetPath) override;
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
@@ -142,9 +143,11 @@ private:
     // MainFormRun.cpp
     // The error that keeps a run from starting, or nothing.
     std::optional<QString> StartProblem() const;
-    // Asks before the first real run of the window; false when the user
-    // does not go on.
-    bool ConfirmRealRun();
+    // Asks before every real run unless the user chose "Do not ask again";
+    // false when the user does not go on.
+    bool ConfirmRealRun(const TRunInputs& inputs);
+    // Unticks "Really Convert Names" once a real run or an undo has ended.
+    void EndRealMode();
     // Runs work (a rename run or an undo) with the window as its view: the
     // inputs disabled, counts (work's own) and the busy indicator shown, the
     // table painted at intervals; a failure that escapes work goes to the
@@ -159,10 +162,15 @@ private:
     bool BrowseInto(QLineEdit* field);
     // Replaces "~" at the start of field's text by the home directory.
     static void ExpandHomeIn(QLineEdit* field);
+    // Replaces the path of an existing file in field by its directory.
+    static void TakeFolderOfFileIn(QLineEdit* field);
     // A folder dropped or a file:// URL pasted: its directory becomes the
     // directory to process, tested first.
     void TakeDroppedPath(const QString& path);
     void DirectoryEdited(const QString& text);
+    // "Open Containing Folder": the desktop's file manager, or a message
+    // that there is none.
+    void OpenContainingFolder(const QString& directory);
     void ShowHelpViewer(const QString& path);
 
     std::vector<std::string> arguments_;
@@ -171,10 +179,15 @@ private:
     QLabel* statusPanel_;
     // The picker's starting directory, shared by both browse buttons.
     QString pickerStart_;
-    // Whether the first real run must still be confirmed, and whether the
-    // user asks for that at all ("Do not ask again" clears it).
+    // Whether real runs are confirmed ("Do not ask again" clears it).
     bool confirmRealRuns_ = true;
-    bool realRunConfirmed_ = false;
+    // The window's last run when it was a whole test run: the question
+    // before a real run of the same files gives its counts.
+    struct TTestRun {
+        TRunInputs Inputs;
+        TRunCounts Counts;
+    };
+    std::optional<TTestRun> lastTestRun_;
     // Whether the user dragged a column border (FormResize then keeps the widths).
     bool columnsSetByHand_ = false;
     bool sizingColumns_ = false;
@@ -188,6 +201,10 @@ private:
     std::optional<QString> pendingStatus_;
     int pendingRowCount_ = -1;
     int pendingTopRow_ = -1;
+    // Whether the table follows the run's new rows: the user last left it
+    // scrolled to its end. followingRows_ while the window scrolls it so.
+    bool followRows_ = true;
+    bool followingRows_ = false;
     // The counts of the work in hand, shown while it runs, and whether they
     // are a test run's.
     const TRunCounts* runCounts_ = nullptr;

@@ -38,8 +38,12 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
 {
     TWindowValues values;
     const auto key = store.OpenKeyReadOnly();
-    if (!key)
+    if (!key) {
+        // A first start: names keep every letter. Settings from before the
+        // choice existed keep the names they gave.
+        values.KeepAllLetters = true;
         return values;
+    }
     values.ProcessSubDirectories = ReadFlag(*key, kProcessSubDirectoriesValue);
     values.KeepAllLetters = ReadFlag(*key, kKeepAllLettersValue);
     values.ConfirmRealRun = ReadFlag(*key, kConfirmRealRunValue);

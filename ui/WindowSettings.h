@@ -41,8 +41,9 @@ struct TWindowValues {
 };
 
 // Reads the later values: a flag is 0 or 1, widths are positive integers
-// separated by commas; anything else, or a key that cannot be opened, gives
-// nothing and raises nothing.
+// separated by commas; anything else gives nothing and raises nothing. A key
+// that cannot be opened (no settings yet) gives "Keep All Letters" ticked
+// and nothing else.
 TWindowValues ReadWindowValues(ISettingsStore& store);
 
 // Applies the stored values to inputs in their fixed order: "LastDir" only

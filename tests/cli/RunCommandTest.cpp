@@ -79,7 +79,7 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
         SCOPED_TRACE(lines[i]);
         const auto row = test::ParseCliJson(lines[i]);
         const auto& expected = view.Rows[i];
-        EXPECT_EQ(row.size(), 6u);
+        EXPECT_EQ(row.size(), expected.Kind == RowKind::Built ? 7u : 6u) << "a built row has its NewPath";
         EXPECT_EQ(row["Row"], expected.Index);
         EXPECT_EQ(row["Kind"], KindName(expected.Kind));
         EXPECT_EQ(test::BytesFromJsonText(row["OrigLoc"]), expected.Cells[0].value_or(""));
@@ -87,15 +87,18 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
         EXPECT_EQ(test::BytesFromJsonText(row["NewLoc"]), expected.Cells[2].value_or(""));
         EXPECT_EQ(test::BytesFromJsonText(row["NewName"]), expected.Cells[3].value_or(""));
     }
-    // What the rows are, independently of the run above.
+    // What the rows are, independently of the run above; the files would
+    // move below the current directory.
+    const std::string moveTo = fs::current_path().string() + "/";
     EXPECT_EQ(lines[0], "{\"Row\":1,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
                             "\",\"OrigName\":\"a.mp3\",\"NewLoc\":\"Art\\\\Alb\","
-                            "\"NewName\":\"Art - Alb - T007 - Song\"}");
+                            "\"NewName\":\"Art - Alb - T007 - Song\",\"NewPath\":\"" + moveTo +
+                            "Art/Alb/Art - Alb - T007 - Song.mp3\"}");
     EXPECT_EQ(lines[1], "{\"Row\":2,\"Kind\":\"no-name\",\"OrigLoc\":\"" + tree.Dir +
                             "\",\"OrigName\":\"none.mp3\",\"NewLoc\":\"\",\"NewName\":\"No Tag Information\"}");
     EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"Caf\\udce9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
-                            "\"NewName\":\"Caf - T-1\"}");
+                            "\"NewName\":\"Caf - T-1\",\"NewPath\":\"" + moveTo + "Caf/Caf - T-1.mp3\"}");
     EXPECT_EQ(lines[3], "{\"Row\":4,\"Kind\":\"skipped\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"broken.mp3\",\"NewLoc\":\"Skipped\",\"NewName\":\"Symbolic link\"}");
 }
@@ -204,6 +207,41 @@ TEST(RunCommand, TableHasTheHeaderAndAlignedRows)
     EXPECT_EQ(lines[1].find("Art - Alb - T007 - Song"), header.find("New Name"));
     EXPECT_EQ(lines[2].find("No Tag Information"), header.find("New Name"));
     EXPECT_TRUE(lines[1].starts_with(tree.Dir));
+}
+
+// A file that moves: the table names the whole folder it goes to, with "/"
+// between the levels; JSON keeps the directory part in NewLoc and gives the
+// whole new path in NewPath, also for a file renamed where it lies.
+TEST(RunCommand, NewLocationsAreWholeFoldersInTheTableAndNewPathInJson)
+{
+    TempDir tree;
+    TempDir target;
+    test::WriteFile(tree / "x.mp3", test::TaggedMp3("Art", "Alb", "2", "Tit"));
+    const std::string folder = target.Path() + "/Art/Alb/";
+
+    const auto table = Cli({"run", "--method", "6", "--move-to", target.Path(), tree.Path()});
+    const auto lines = test::Lines(table.Out);
+    ASSERT_EQ(lines.size(), 2u) << table.Out;
+    EXPECT_NE(lines[1].find("  " + folder + "  T002 - Tit"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find('\\'), std::string::npos) << lines[1];
+
+    struct Case {
+        const char* method;
+        const char* newLoc;
+        std::string newPath;
+    };
+    const Case cases[] = {
+        {"6", "Art\\Alb", folder + "T002 - Tit.mp3"},
+        {"0", "", tree.Path() + "/Art - Alb - T002 - Tit.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        const auto json =
+            Cli({"run", "--format", "json", "--method", c.method, "--move-to", target.Path(), tree.Path()});
+        const auto row = test::ParseCliJson(test::Lines(json.Out).at(0));
+        EXPECT_EQ(row["NewLoc"], c.newLoc);
+        EXPECT_EQ(test::BytesFromJsonText(row["NewPath"]), c.newPath);
+    }
 }
 
 TEST(RunCommand, ControlCharactersInTheTableAreShownAsQuestionMarks)

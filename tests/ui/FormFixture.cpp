@@ -68,6 +68,7 @@ TDesktopServices FormTest::Recorders()
             }
             return answer.GoOn;
         },
+        [this] { return fileManagerRegistered_; },
     };
 }
 

@@ -62,6 +62,7 @@ protected:
     // Runs inside the question before an undo, while it would be shown.
     std::function<void()> onQuestion_;
     bool browserRegistered_ = true;
+    bool fileManagerRegistered_ = true;
 
 private:
     QByteArray savedConfigHome_;

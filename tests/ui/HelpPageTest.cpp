@@ -1,6 +1,11 @@
 #include "ui/HelpPage.h"
 
 #include "tests/support/TempDir.h"
+#include "ui/ResultsModel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,29 @@ TEST(HelpPageTest, BesideTheExecutableThenInShareThenBesideAgain)
             WriteFileWithParents(prefix / "share/sonvira/Sonvira.html", {});
         EXPECT_EQ(HelpPagePath(QString::fromStdString(prefix / "bin")).toStdString(), prefix / c.expected) << c.name;
     }
+}
+
+// The page beside the tests is the one the window ships with; it tells what
+// the window does.
+TEST(HelpPageTest, TellsWhatTheWindowDoes)
+{
+    QFile file(HelpPagePath(QCoreApplication::applicationDirPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = page.toPlainText().simplified();
+    for (const auto& note : {"target-exists", "same-as-row-84", "unchanged", "letters-dropped"}) {
+        SCOPED_TRACE(note);
+        const QString shown = NoteText(note).replace(QStringLiteral("84"), QStringLiteral("N"));
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+    }
+    for (const char* said : {"Every real run asks", "unticked again when a real run or an undo ends",
+                             "must be a full path", "refused"}) {
+        SCOPED_TRACE(said);
+        EXPECT_TRUE(text.contains(QLatin1String(said)));
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("empty field means the root"))) << "an empty Move-To is refused";
+    EXPECT_FALSE(text.contains(QStringLiteral("The first real run after the window opens asks")));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <numeric>
 
 namespace sonvira::test {
 namespace {
@@ -40,10 +41,11 @@ void ShowAndWait(QWidget& widget)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 }
 
+// The widths of the grid's four columns and the note column.
 std::vector<int> ColumnWidths(const TtMainForm& form)
 {
     std::vector<int> widths;
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < 5; ++column)
         widths.push_back(form.RenameGrid->columnWidth(column));
     return widths;
 }
@@ -109,7 +111,9 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
     EXPECT_FALSE(form->Button1->font().bold());
 
     EXPECT_TRUE(form->CheckBox2->isChecked());
-    EXPECT_FALSE(form->cbKeepAllLetters->isChecked());
+    EXPECT_TRUE(form->cbKeepAllLetters->isChecked()) << "no settings yet: names keep every letter";
+    EXPECT_TRUE(form->cbKeepAllLetters->toolTip().contains("every letter"))
+        << form->cbKeepAllLetters->toolTip().toStdString();
     EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_FALSE(form->CheckBox3->isChecked());
     EXPECT_FALSE(form->CheckBox3->isEnabled());
@@ -128,6 +132,11 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
     EXPECT_EQ(grid.Model().RowCount(), 5);
     EXPECT_EQ(grid.Model().ColCount(), 4);
     EXPECT_EQ(grid.model()->rowCount(), 4) << "header row plus four empty rows";
+    // The column titles show before the first run.
+    std::vector<QString> titles;
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        titles.push_back(grid.model()->headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(titles, (std::vector<QString>{"Orig Loc", "Orig Name", "New Loc", "New Name", "Note"}));
     EXPECT_GE(grid.rowHeight(0), 24);
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -186,6 +195,49 @@ TEST_F(FormTest, StoredValuesApplyAndTheCommandLineWins)
         EXPECT_EQ(MakeForm(c.arguments)->edDirectory->text().toStdString(), c.directory);
     }
     EXPECT_TRUE(errors_.empty());
+
+    // A relative argument is taken from where the program was started, and
+    // shows as the full path that a run needs.
+    std::filesystem::create_directory(given / "sub");
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(given.Path());
+    const Case relative[] = {
+        {"the current directory", {"."}, given.Path() + "/"},
+        {"a directory below it", {"sub"}, given.Path() + "/sub/"},
+        {"a file's directory below it", {"./sub/missing.mp3"}, given.Path() + "/sub/"},
+        {"a bare name still changes nothing", {"song.mp3"}, stored.Path()},
+    };
+    for (const auto& c : relative) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MakeForm(c.arguments)->edDirectory->text().toStdString(), c.directory);
+    }
+    std::filesystem::current_path(started);
+}
+
+// "Keep All Letters" starts ticked for a new user; settings from before it
+// existed keep the names they gave.
+TEST_F(FormTest, KeepAllLettersIsTickedOnlyWithoutSettings)
+{
+    struct Case {
+        const char* name;
+        std::optional<QJsonObject> settings;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"no settings file", std::nullopt, true},
+        {"settings without the value", QJsonObject{{"LastFilter", "*.*"}}, false},
+        {"value 0", QJsonObject{{"KeepAllLetters", 0}}, false},
+        {"value 1", QJsonObject{{"KeepAllLetters", 1}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SettingsPath());
+        if (c.settings)
+            WriteSettings(*c.settings);
+        auto form = MakeForm();
+        EXPECT_EQ(form->cbKeepAllLetters->isChecked(), c.ticked);
+        EXPECT_EQ(form->RunInputs().KeepAllLetters, c.ticked);
+    }
 }
 
 TEST_F(FormTest, AStoredIndexOutsideTheMethodsSelectsNothingAndIsKept)
@@ -318,8 +370,17 @@ TEST_F(FormTest, ResizingSharesOutTheColumnsUntilTheUserSetsThem)
     auto form = MakeForm();
     ShowAndWait(*form);
     auto& grid = *form->RenameGrid;
-    const auto shared = [&] { return std::vector<int>(4, (grid.InnerWidth() - 8) / 4); };
-    EXPECT_EQ(ColumnWidths(*form), shared());
+    // The locations and the old name share alike; "New Name" is the widest;
+    // together they take the inner width less 8 pixels (less what division
+    // leaves over).
+    const auto sharedOut = [&] {
+        const auto widths = ColumnWidths(*form);
+        const int room = grid.InnerWidth() - 8;
+        const int sum = std::accumulate(widths.begin(), widths.end(), 0);
+        return widths[0] == widths[1] && widths[1] == widths[2] && widths[3] > widths[0] && sum <= room
+               && sum > room - 3;
+    };
+    EXPECT_TRUE(sharedOut());
 
     // The fields and the table grow with the window; the commands stay on the right.
     const int fieldWidth = form->edDirectory->width();
@@ -329,7 +390,7 @@ TEST_F(FormTest, ResizingSharesOutTheColumnsUntilTheUserSetsThem)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == width + 100; }));
     EXPECT_EQ(form->edDirectory->width(), fieldWidth + 100);
     EXPECT_EQ(grid.height(), gridHeight + 50);
-    EXPECT_EQ(ColumnWidths(*form), shared());
+    EXPECT_TRUE(sharedOut());
     EXPECT_GT(form->SpeedButton2->x(), form->SpeedButton1->x());
 
     // Widths the user drags hold while rows come and go, and across resizes.

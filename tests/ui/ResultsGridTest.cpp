@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -103,6 +104,90 @@ TEST(ResultsGrid, TheContainingFolderIsWhereTheFileIsNow)
     EXPECT_EQ(grid.ContainingFolder(1), found) << "still there, another file at the target";
     std::filesystem::remove(tree / "found/x.mp3");
     EXPECT_EQ(grid.ContainingFolder(1), moved);
+    // A run's row names the new file without its extension.
+    grid.Model().SetCell(3, 1, "y");
+    EXPECT_EQ(grid.ContainingFolder(1), moved);
+}
+
+// A row's note reads as text in the column after the grid's, is copied
+// with the row, and the row keeps its number (the one notes name) when the
+// rows are sorted.
+TEST(ResultsGrid, NotesReadAsTextAndRowNumbersStayWithTheirRows)
+{
+    struct Row {
+        const char* name;
+        const char* note;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"e", "", ""},
+        {"d", "same-as-row-1", "Same new name as row 1"},
+        {"c", "target-exists", "A file of that name exists"},
+        {"b", "unchanged", "Name unchanged"},
+        {"a", "letters-dropped", "Some letters cannot be kept"},
+    };
+    TResultsGrid grid(4, 1);
+    const char* titles[] = {"Orig Loc", "Orig Name", "New Loc", "New Name"};
+    for (int column = 0; column < 4; ++column)
+        grid.Model().SetCell(column, 0, titles[column]);
+    int gridRow = 1;
+    for (const auto& row : rows) {
+        grid.Model().SetCell(1, gridRow, row.name);
+        grid.Model().SetCell(3, gridRow, std::string("New ") + row.name);
+        grid.Model().SetRowCount(gridRow + 1);
+        if (*row.note)
+            grid.Model().SetRowNote(gridRow, row.note);
+        ++gridRow;
+    }
+    const auto& model = grid.Model();
+    ASSERT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "Note");
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(rows[row].name);
+        EXPECT_EQ(model.data(model.index(row, 4)).toString(), rows[row].shown);
+        EXPECT_EQ(model.headerData(row, Qt::Vertical).toInt(), row + 1);
+        EXPECT_EQ(model.data(model.index(row, 4), Qt::DecorationRole).isValid(), *rows[row].note != '\0');
+    }
+
+    grid.sortByColumn(1, Qt::AscendingOrder);
+    for (int row = 0; row < 5; ++row) {
+        const auto& original = rows[4 - row];
+        SCOPED_TRACE(original.name);
+        EXPECT_EQ(model.data(model.index(row, 1)).toString(), original.name);
+        EXPECT_EQ(model.data(model.index(row, 4)).toString(), original.shown);
+        EXPECT_EQ(model.headerData(row, Qt::Vertical).toInt(), 5 - row) << "the number moves with its row";
+    }
+
+    grid.selectRow(0);
+    grid.selectionModel()->select(model.index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grid.SelectedRowsText(), "Orig Loc\tOrig Name\tNew Loc\tNew Name\tNote\n"
+                                       "\ta\t\tNew a\tSome letters cannot be kept\n"
+                                       "\td\t\tNew d\tSame new name as row 1\n");
+
+    // Sorting by the notes orders them by the text shown.
+    grid.sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(model.data(model.index(1, 4)).toString(), "A file of that name exists");
+    EXPECT_EQ(model.data(model.index(4, 4)).toString(), "Some letters cannot be kept");
+}
+
+// Each kind of row that is not a plain built one has a tint of its own.
+TEST(ResultsGrid, EveryMarkedKindHasATintOfItsOwn)
+{
+    const RowKind kinds[] = {RowKind::Built, RowKind::NoName, RowKind::MoveFailed, RowKind::Failure,
+                             RowKind::Skipped};
+    TResultsModel model(4, 6);
+    std::vector<QVariant> tints;
+    for (int row = 1; row <= 5; ++row) {
+        model.SetRowKind(row, kinds[row - 1]);
+        tints.push_back(model.data(model.index(row - 1, 0), Qt::BackgroundRole));
+    }
+    EXPECT_FALSE(tints[0].isValid()) << "a built row is not tinted";
+    for (size_t i = 1; i < tints.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(tints[i].isValid());
+        for (size_t j = 1; j < i; ++j)
+            EXPECT_NE(tints[i], tints[j]);
+    }
 }
 
 } // namespace

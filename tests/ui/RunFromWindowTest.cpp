@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace sonvira::test {
 namespace {
@@ -117,8 +121,9 @@ TEST_F(RunTest, ARenameRunMovesThenRenamesInPlaceAndStampsTheOldName)
     ASSERT_EQ(form->Button1->text(), "&Begin Rename");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
-    EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", "Lanterns\\Harbour", "T007 - River"}}));
     const auto album = moved + "/Lanterns/Harbour/";
+    EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", album, "T007 - River"}}))
+        << "New Loc is the whole folder the file went to";
     EXPECT_FALSE(std::filesystem::exists(music + "/a.mp3"));
     ASSERT_TRUE(std::filesystem::exists(album + "T007 - River.mp3"));
     EXPECT_EQ(TrailerComment(album + "T007 - River.mp3"), "OLD:a.mp3");
@@ -126,6 +131,7 @@ TEST_F(RunTest, ARenameRunMovesThenRenamesInPlaceAndStampsTheOldName)
     // A second run over the moved file renames it where it lies and keeps the first stamp.
     form->edDirectory->setText(QString::fromStdString(album));
     PickMethod(*form, 0);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(GridRows(*form), (Rows{{album, "T007 - River.mp3", "", "Lanterns - Harbour - T007 - River"}}));
     ASSERT_TRUE(std::filesystem::exists(album + "Lanterns - Harbour - T007 - River.mp3"));
@@ -211,6 +217,71 @@ TEST_F(RunTest, AnEmptyOrRelativeMoveToIsRefusedBeforeAnythingIsRead)
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_TRUE(errors_.empty());
     EXPECT_TRUE(std::filesystem::exists(music + "/Lanterns - Harbour - T007 - River.mp3"));
+}
+
+// The directory field takes a full path; a file's path stands for its folder.
+TEST_F(RunTest, TheDirectoryIsAFullPathAndAFilesPathGivesItsFolder)
+{
+    const auto music = work_ / "music";
+    WriteFileWithParents(music + "/a.mp3", TaggedMp3("Lanterns", "Harbour", "7", "River"));
+    std::filesystem::create_directories("relative-music");
+    auto form = ShowForm(music);
+
+    form->edDirectory->setText("relative-music");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors_, std::vector<QString>{"\"Directory\" must be a full path (beginning with /), not "
+                                            "\"relative-music\"."});
+    EXPECT_TRUE(GridRows(*form).empty() || GridRows(*form)[0][0].empty()) << "nothing was read";
+    std::filesystem::remove("relative-music");
+
+    form->edDirectory->setFocus();
+    form->edDirectory->setText(QString::fromStdString(music + "/a.mp3"));
+    QTest::keyClick(form->edDirectory, Qt::Key_Tab);
+    EXPECT_EQ(form->edDirectory->text().toStdString(), music + "/");
+
+    form->edDirectory->setText(QString::fromStdString(music + "/a.mp3"));
+    QTest::keyClick(form->edDirectory, Qt::Key_Return);
+    EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", "", "Lanterns - Harbour - T007 - River"}}));
+    EXPECT_EQ(errors_.size(), 1U);
+}
+
+// The user scrolls up to read earlier rows: new rows no longer pull the
+// table down, until the user scrolls back to the end.
+TEST_F(RunTest, TheTableFollowsNewRowsOnlyWhileItIsAtItsEnd)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 99);
+    auto form = ShowForm(music);
+    auto* scrollBar = form->RenameGrid->verticalScrollBar();
+
+    enum class Phase { Following, ScrolledUp, BackAtEnd } phase = Phase::Following;
+    std::vector<int> topsWhileUp;
+    std::function<void()> step = [&] {
+        if (!form->CheckBox3->isEnabled())
+            return; // the run has ended
+        if (phase == Phase::Following && scrollBar->maximum() > 0) {
+            scrollBar->triggerAction(QAbstractSlider::SliderToMinimum);
+            phase = Phase::ScrolledUp;
+        } else if (phase == Phase::ScrolledUp) {
+            topsWhileUp.push_back(scrollBar->value());
+            if (topsWhileUp.size() == 3) {
+                scrollBar->triggerAction(QAbstractSlider::SliderToMaximum);
+                phase = Phase::BackAtEnd;
+            }
+        }
+        // Long enough for the run to show its new rows at its next chance.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        QTimer::singleShot(0, form.get(), step);
+    };
+    QTimer::singleShot(0, form.get(), step);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(phase, Phase::BackAtEnd);
+    EXPECT_EQ(topsWhileUp, std::vector<int>(3, 0)) << "the table stayed where the user left it";
+    EXPECT_GT(scrollBar->value(), 0);
+    EXPECT_EQ(scrollBar->value(), scrollBar->maximum()) << "back at the end, it follows to the last row";
+    EXPECT_EQ(GridRows(*form).size(), 99U);
 }
 
 TEST_F(RunTest, TheInputsAreDisabledWhileARunGoesOn)
@@ -330,7 +401,9 @@ TEST_F(UndoTest, UndoShowsWhatItWouldDoAsksThenTakesTheRunBack)
         untouchedAtQuestion = std::filesystem::exists(sorted + "/Foo/Bar/T002 - Baz.mp3")
                               && std::filesystem::exists(sorted + "/Lanterns/Harbour/T007 - River.mp3");
     };
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+    EXPECT_FALSE(form->CheckBox1->isChecked()) << "an undo ends the real mode as a run does";
 
     // Newest file first, from where the run left it to where it was.
     const Rows undone{{sorted + "/Foo/Bar/", "T002 - Baz.mp3", music + "/sub/", "b.mp3"},
@@ -351,6 +424,14 @@ TEST_F(UndoTest, UndoShowsWhatItWouldDoAsksThenTakesTheRunBack)
     ASSERT_EQ(informations_.size(), 1U);
     EXPECT_EQ(informations_[0].first, "Undo Last Run");
     EXPECT_EQ(Snapshot(work_.Path()), before);
+}
+
+TEST_F(UndoTest, NoRunToUndoIsSaidInAnInformationBox)
+{
+    auto form = ShowForm(work_.Path());
+    QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(informations_, (std::vector<std::pair<QString, QString>>{{"Undo Last Run", "No Rename Run to Undo"}}));
 }
 
 TEST_F(UndoTest, AFileChangedSinceTheRunIsAFailureRowAndCancelChangesNothing)

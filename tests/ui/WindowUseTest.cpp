@@ -166,18 +166,29 @@ TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
     EXPECT_FALSE(cell(2, 2, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(cell(2, 3, Qt::ToolTipRole).toString().toStdString(), rows[2][3]);
     EXPECT_EQ(cell(0, 0, Qt::ToolTipRole).toString().toStdString(), music + "/");
-    // b's new name is taken: its row is marked, and the tooltip says so.
-    EXPECT_TRUE(cell(0, 3, Qt::DecorationRole).isNull());
-    EXPECT_FALSE(cell(1, 3, Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_EQ(cell(1, 3, Qt::ToolTipRole).toString().toStdString(), rows[1][3] + "\ntarget-exists");
+    // b's new name is taken: its note says so in words, with an icon.
+    EXPECT_TRUE(cell(0, 4, Qt::DecorationRole).isNull());
+    EXPECT_EQ(cell(0, 4, Qt::DisplayRole).toString(), "");
+    EXPECT_FALSE(cell(1, 4, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(cell(1, 4, Qt::DisplayRole).toString(), "A file of that name exists");
+    EXPECT_EQ(cell(1, 3, Qt::ToolTipRole).toString().toStdString(), rows[1][3]);
+    // c names no file: its row has a tint of its own.
+    EXPECT_TRUE(cell(3, 0, Qt::BackgroundRole).isValid());
+    EXPECT_NE(cell(3, 0, Qt::BackgroundRole), cell(2, 0, Qt::BackgroundRole));
+    // The rows are numbered as the notes name them.
+    ASSERT_TRUE(form->RenameGrid->verticalHeader()->isVisible());
+    EXPECT_EQ(model.headerData(3, Qt::Vertical).toInt(), 4);
 
-    // Ctrl+A and Ctrl+C: the rows as tab-separated text under the header row.
+    // Ctrl+A and Ctrl+C: the rows and their notes as tab-separated text under
+    // the header row.
     form->RenameGrid->setFocus();
     QTest::keyClick(form->RenameGrid, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form->RenameGrid, Qt::Key_C, Qt::ControlModifier);
-    std::string expected = "Orig Loc\tOrig Name\tNew Loc\tNew Name\n";
-    for (const auto& row : rows)
-        expected += row[0] + "\t" + row[1] + "\t" + row[2] + "\t" + row[3] + "\n";
+    std::string expected = "Orig Loc\tOrig Name\tNew Loc\tNew Name\tNote\n";
+    const char* notes[] = {"", "A file of that name exists", "", ""};
+    for (size_t row = 0; row < rows.size(); ++row)
+        expected += rows[row][0] + "\t" + rows[row][1] + "\t" + rows[row][2] + "\t" + rows[row][3] + "\t" + notes[row]
+                    + "\n";
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
 
     // A click on "Orig Name" sorts by it once the run has ended.
@@ -192,6 +203,7 @@ TEST_F(WindowUseTest, MarkedRowsTooltipsCopyingAndSorting)
     EXPECT_EQ(model.Kind(3), RowKind::MoveFailed) << "a row moves with its mark";
     EXPECT_EQ(sorted[2][2], "Error Moving");
     EXPECT_EQ(model.Note(2), "target-exists") << "and with its note";
+    EXPECT_EQ(model.headerData(1, Qt::Vertical).toInt(), 2) << "and with its number";
 }
 
 TEST_F(WindowUseTest, HelpFallsBackToTheWindowAndFailuresAreShown)
@@ -233,11 +245,11 @@ TEST_F(WindowUseTest, TheWindowComesBackAsItWasLeft)
     form->move(40, 30);
     QTest::qWait(20);
     QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
-    QTest::mouseClick(form->cbKeepAllLetters, Qt::LeftButton);
+    ASSERT_TRUE(form->cbKeepAllLetters->isChecked()) << "a first start keeps all letters";
     form->RenameGrid->horizontalHeader()->resizeSection(1, 250);
     const auto widths = [](const TtMainForm& f) {
         std::vector<int> w;
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 5; ++c)
             w.push_back(f.RenameGrid->columnWidth(c));
         return w;
     };
@@ -249,7 +261,7 @@ TEST_F(WindowUseTest, TheWindowComesBackAsItWasLeft)
     EXPECT_EQ(saved.value("KeepAllLetters").toInt(-1), 1);
     EXPECT_EQ(saved.value("ConfirmRealRun").toInt(-1), 1);
     EXPECT_FALSE(saved.value("WindowGeometry").toString().isEmpty());
-    EXPECT_EQ(saved.value("ColumnWidths").toString().count(','), 3);
+    EXPECT_EQ(saved.value("ColumnWidths").toString().count(','), 4) << "the note column too";
 
     form = ShowForm(work_.Path());
     EXPECT_EQ(form->geometry(), geometry);
@@ -315,7 +327,89 @@ TEST_F(WindowUseTest, HomeDroppedFoldersAndPastedUrlsSetTheDirectory)
     EXPECT_FALSE(form->CheckBox1->isChecked());
 }
 
-TEST_F(WindowUseTest, TheFirstRealRunAsksAndDoNotAskAgainIsKept)
+// The first window shows typical new names whole, each in the width its
+// column got.
+TEST_F(WindowUseTest, TheFirstWindowShowsTypicalNewNamesWhole)
+{
+    const auto music = work_ / "music";
+    WriteFileWithParents(music + "/1.mp3", TaggedMp3("Marisol Vega", "Coastline", "11", "The Lighthouse"));
+    WriteFileWithParents(music + "/2.mp3", TaggedMp3("Northern Wires", "Static Hearts", "3", "Glass Towns"));
+    WriteFileWithParents(music + "/3.mp3", TaggedMp3("Band", "Rec", "2", "Two"));
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const auto& grid = *form->RenameGrid;
+    const auto rows = GridRows(*form);
+    ASSERT_EQ(rows.size(), 3U);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(rows[static_cast<size_t>(row)][3]);
+        const QModelIndex cell = grid.model()->index(row, 3);
+        const int textWidth = grid.fontMetrics().horizontalAdvance(cell.data().toString());
+        EXPECT_GE(grid.visualRect(cell).width(), textWidth + 2 * grid.fontMetrics().averageCharWidth());
+    }
+}
+
+// A start button that a real run disables looks disabled, not red.
+TEST_F(WindowUseTest, ADisabledStartButtonLooksDisabled)
+{
+    const auto music = WriteMusic();
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    const QPalette theme = QApplication::palette(form->Button1);
+    ASSERT_NE(form->Button1->palette().color(QPalette::Active, QPalette::Button),
+              theme.color(QPalette::Active, QPalette::Button));
+
+    bool disabled = false;
+    QPalette during;
+    QTimer::singleShot(0, form.get(), [&] {
+        disabled = !form->Button1->isEnabled();
+        during = form->Button1->palette();
+    });
+    for (int i = 0; i < 12; ++i)
+        WriteFileWithParents(music + "/more/" + std::to_string(i) + ".mp3", TaggedMp3("B", "", "", "S"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(disabled);
+    for (const auto role : {QPalette::Button, QPalette::ButtonText}) {
+        SCOPED_TRACE(role);
+        EXPECT_EQ(during.color(QPalette::Disabled, role), theme.color(QPalette::Disabled, role));
+    }
+}
+
+// "Open Containing Folder" asks the desktop's file manager; without one, a
+// message says so.
+TEST_F(WindowUseTest, OpenContainingFolderWithoutAFileManagerSaysSo)
+{
+    const auto music = WriteMusic();
+    auto form = ShowForm(music);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QString folder = form->RenameGrid->ContainingFolder(1);
+    ASSERT_EQ(folder.toStdString(), music + "/");
+
+    emit form->RenameGrid->OpenFolderRequested(folder);
+    EXPECT_EQ(opened_, std::vector<QUrl>{QUrl::fromLocalFile(folder)});
+    EXPECT_TRUE(errors_.empty());
+
+    struct Case {
+        const char* name;
+        bool registered;
+        bool opens;
+    };
+    for (const Case& c : {Case{"no file manager", false, true}, Case{"the request fails", true, false}}) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        fileManagerRegistered_ = c.registered;
+        openUrlWorks_ = c.opens;
+        emit form->RenameGrid->OpenFolderRequested(folder);
+        ASSERT_EQ(errors_.size(), 1U);
+        EXPECT_TRUE(errors_[0].startsWith("The folder could not be opened: no file manager"))
+            << errors_[0].toStdString();
+        EXPECT_TRUE(errors_[0].contains(folder));
+    }
+}
+
+// "Really Convert Names" holds for one run: every real run asks first (with
+// the count of the test run of the same files, when one came first) unless
+// the user chose "Do not ask again", and the box is unticked when it ends.
+TEST_F(WindowUseTest, EveryRealRunAsksAndTheRealModeEndsWithTheRun)
 {
     const auto music = WriteMusic();
     auto form = ShowForm(music);
@@ -332,21 +426,48 @@ TEST_F(WindowUseTest, TheFirstRealRunAsksAndDoNotAskAgainIsKept)
     EXPECT_TRUE(questions_[0].contains(QString::fromStdString(music)));
     EXPECT_TRUE(questions_[0].contains(form->cbRenameMethod->currentText()));
     EXPECT_TRUE(questions_[0].contains("OLD:"));
+    EXPECT_FALSE(questions_[0].contains("test run")) << "no test run came first";
     EXPECT_TRUE(std::filesystem::exists(music + "/a.mp3")) << "cancelled: nothing renamed";
+    EXPECT_TRUE(form->CheckBox1->isChecked()) << "no run ended";
 
-    answers_ = {{true, true}};
+    // A test run first: the question gives its count.
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(questions_.size(), 2U);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(questions_.size(), 2U);
+    EXPECT_TRUE(questions_[1].contains("The test run of these files listed 3 files: 2 to rename, 0 with notes, "
+                                       "0 failed."))
+        << questions_[1].toStdString();
     EXPECT_FALSE(std::filesystem::exists(music + "/a.mp3"));
+    EXPECT_FALSE(form->CheckBox1->isChecked()) << "the real run ended";
+    EXPECT_EQ(form->Button1->text(), "&Begin Test");
+    EXPECT_FALSE(form->Button1->property("destructive").toBool());
+
+    // Another method and Enter: a test, not a second real run.
+    const auto afterRun = Snapshot(music);
+    form->cbRenameMethod->setCurrentIndex(4);
+    emit form->cbRenameMethod->activated(4);
+    QTest::keyClick(form->edDirectory, Qt::Key_Return);
+    EXPECT_EQ(questions_.size(), 2U);
+    EXPECT_EQ(Snapshot(music), afterRun);
+
+    // Each real run asks, until "Do not ask again".
+    answers_ = {{true, true}};
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::keyClick(form->edDirectory, Qt::Key_Return);
+    EXPECT_EQ(questions_.size(), 3U);
+    EXPECT_TRUE(std::filesystem::exists(music + "/Band - One.mp3"));
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(questions_.size(), 2U) << "asked once per window";
+    EXPECT_EQ(questions_.size(), 3U) << "not asked again";
     form->close();
     EXPECT_EQ(ReadSettings().value("ConfirmRealRun").toInt(-1), 0);
 
     form = ShowForm(music);
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(questions_.size(), 2U) << "not asked again";
+    EXPECT_EQ(questions_.size(), 3U) << "nor in a later window";
 }
 
 } // namespace
