@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "renamer/NameBuilder.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -46,8 +48,24 @@ constexpr const char* kUsage =
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"
     "\n"
+    "Rename methods:\n";
+
+constexpr const char* kAfterMethods =
+    "A name in brackets is a directory level below the move-to directory.\n"
+    "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory or no journal, 130 stopped by Ctrl-C.\n";
+
+// The usage text with the rename methods, one indented line each.
+std::string UsageText()
+{
+    std::string text = kUsage;
+    for (size_t index = 0; index < RenameMethods.size(); ++index) {
+        const std::string number = std::to_string(index);
+        text += "  " + number + std::string(4 - number.size(), ' ') + std::string(RenameMethods[index].Caption) + "\n";
+    }
+    return text + kAfterMethods;
+}
 
 } // namespace
 
@@ -77,7 +95,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
         if (asksForHelp(command) || std::any_of(rest.begin(), rest.end(), asksForHelp)) {
-            out << kUsage;
+            out << UsageText();
             return kExitOk;
         }
         if (command == "--version") {

@@ -17,19 +17,19 @@ TEST(RenameMethods, CaptionsAndPatterns)
         std::string_view pattern;
     };
     const Case cases[] = {
-        {"Artist - Album - Track - Title ", "abrt"},
-        {"Artist - Track - Title", "abt"},
+        {"Artist - Album - Track - Title", "abrt"},
+        {"Artist - Album - Title", "abt"},
         {"Artist - Album - Title - Track", "abtr"},
         {"Album - Track - Artist - Title", "brat"},
         {"Artist - Title", "at"},
         {"Artist - Album - Track", "abr"},
-        {"[Artist Directroy] [Album Directory] Track - Title", "ABrt"},
-        {"[Artist Directroy] [Album Directory] Artist -Track - Title", "ABart"},
-        {"[Artist Directroy] Artist - Album -Track - Title", "Aabrt"},
-        {"[Artist Directroy] Artist - Title", "Aat"},
+        {"[Artist Directory] [Album Directory] Track - Title", "ABrt"},
+        {"[Artist Directory] [Album Directory] Artist - Track - Title", "ABart"},
+        {"[Artist Directory] Artist - Album - Track - Title", "Aabrt"},
+        {"[Artist Directory] Artist - Title", "Aat"},
         {"[Album Directory] Artist - Track - Title", "Bart"},
         {"[Album Directory] Track - Artist - Title", "Brat"},
-        {"[Artist Directroy] [Album Directory] Artist - Album -Track - Title", "ABabrt"},
+        {"[Artist Directory] [Album Directory] Artist - Album - Track - Title", "ABabrt"},
     };
     ASSERT_EQ(RenameMethods.size(), std::size(cases));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
@@ -37,6 +37,28 @@ TEST(RenameMethods, CaptionsAndPatterns)
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Caption, cases[i].caption);
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Pattern, cases[i].pattern);
         EXPECT_EQ(PatternForMethod(i), cases[i].pattern);
+    }
+}
+
+// Each caption says what its pattern gives: the directory levels in brackets,
+// then the pieces of the file name in their order.
+TEST(RenameMethods, EachCaptionNamesWhatItsPatternGives)
+{
+    for (const RenameMethod& method : RenameMethods) {
+        std::string levels;
+        std::string pieces;
+        for (const char letter : method.Pattern) {
+            switch (letter) {
+            case 'A': levels += "[Artist Directory] "; break;
+            case 'B': levels += "[Album Directory] "; break;
+            case 'a': pieces += pieces.empty() ? "Artist" : " - Artist"; break;
+            case 'b': pieces += pieces.empty() ? "Album" : " - Album"; break;
+            case 'r': pieces += pieces.empty() ? "Track" : " - Track"; break;
+            case 't': pieces += pieces.empty() ? "Title" : " - Title"; break;
+            default: FAIL() << "unknown pattern letter " << letter;
+            }
+        }
+        EXPECT_EQ(method.Caption, levels + pieces);
     }
 }
 

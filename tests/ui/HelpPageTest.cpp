@@ -1,8 +1,12 @@
 #include "ui/HelpPage.h"
 
+#include "renamer/NameBuilder.h"
 #include "tests/support/TempDir.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace sonvira::test {
 namespace {
@@ -29,6 +33,31 @@ TEST(HelpPageTest, BesideTheExecutableThenInShareThenBesideAgain)
         if (c.installed)
             WriteFileWithParents(prefix / "share/sonvira/Sonvira.html", {});
         EXPECT_EQ(HelpPagePath(QString::fromStdString(prefix / "bin")).toStdString(), prefix / c.expected) << c.name;
+    }
+}
+
+// The page lists the methods by their captions, in the list's order, each
+// beside what it makes of the page's example tag.
+TEST(HelpPageTest, ListsEveryMethodWithWhatItGives)
+{
+    const Bytes bytes = ReadFile(QCoreApplication::applicationDirPath().toStdString() + "/Sonvira.html");
+    const std::string page(bytes.begin(), bytes.end());
+    TID3v1Tag tag;
+    tag.Artist = "The Lanterns";
+    tag.Album = "Harbour Lights";
+    tag.Track = 7;
+    tag.Title = "Slow River";
+    size_t at = 0;
+    for (const RenameMethod& method : RenameMethods) {
+        const NameParts parts = BuildNameParts(method.Pattern, tag);
+        std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
+        std::replace(place.begin(), place.end(), '\\', '/');
+        const std::string row =
+            "<tr><td>" + std::string(method.Caption) + "</td><td>" + place + parts.NamePart + ".mp3</td></tr>";
+        const size_t found = page.find(row, at);
+        EXPECT_NE(found, std::string::npos) << row;
+        if (found != std::string::npos)
+            at = found + row.size();
     }
 }
 
