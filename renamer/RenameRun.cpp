@@ -45,6 +45,7 @@ constexpr const char* kSymbolicLink = "Symbolic link";
 constexpr const char* kNotARegularFile = "Not a regular file";
 constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
+constexpr const char* kFilterAppliesToFolders = "; the filter also applies to folder names";
 
 // How many files of a rename run are analysed and journalled ahead of their
 // steps: their journal lines share one sync, which costs about as much as a
@@ -107,6 +108,7 @@ void TRenameRun::ResetTable()
     NextRow = 1;
     Counts = {};
     Stopped = false;
+    filterPassedOverDirectory_ = false;
     lastRowBuilt_ = false;
 }
 
@@ -156,7 +158,12 @@ void TRenameRun::FinishRun(bool testRun)
     readAhead_.reset();
     pending_.clear();
     record_.reset();
-    view_.SetStatusText(EndStatusText(Counts, testRun, Stopped));
+    std::string status = EndStatusText(Counts, testRun, Stopped);
+    // A run that found no file while its filter kept directories out says
+    // why it likely found none.
+    if (Counts.Files == 0 && filterPassedOverDirectory_)
+        status += kFilterAppliesToFolders;
+    view_.SetStatusText(status);
     view_.SetStartEnabled(true);
     view_.SetStopEnabled(false);
     view_.SetStopTicked(false);
@@ -176,7 +183,8 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
 {
     view_.SetStatusText(kProcessingDirectory + directory);
     auto names = std::make_shared<std::vector<std::string>>();
-    const std::vector<TDirEntry> entries = opened.List(inputs_.Filter, names.get());
+    const std::vector<TDirEntry> entries =
+        ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_);
     const TListing listing = std::move(names);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
@@ -200,7 +208,7 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
                              const TListing& listing)
 {
     if (entry.Kind == TEntryKind::Directory) {
-        // "." and "..", and every name with a full stop, are passed over. A
+        // "." and "..", and hidden directories, are passed over. A
         // sub-directory that cannot be listed raises here: its failure row
         // names it.
         if (WalksInto(entry, inputs_.ProcessSubDirectories)) {

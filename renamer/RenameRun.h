@@ -184,6 +184,8 @@ private:
     std::unique_ptr<TReadAhead> readAhead_;
     TClashNotes notes_;
     std::unique_ptr<TRunRecord> record_; // a rename run's journal
+    // Whether the filter kept out a directory the walk would have entered.
+    bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;
     int64_t journalId_ = 0; // of the file whose steps are taken
 };

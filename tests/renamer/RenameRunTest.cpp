@@ -218,13 +218,16 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
     fs::create_directory_symlink(Root.Path(), Root / "loop");
     fs::create_directory_symlink(Root / "Vol 1", Root / "vol-link");
     Run.Button1Click();
-    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3"}));
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "Vol. 1/v.mp3", Dir + "a.MP3",
+                                                       Dir + "b.Mp3", Dir + "dir.mp3/x.mp3"}));
     for (const auto& row : View.Rows)
         EXPECT_EQ(row.Cells[3], "A - S");
     // b.Mp3 wants a.MP3's new name.
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
                                                            "Processing Directory: " + Dir + "Vol 1/",
-                                                           "Done Processing: 3 files, 2 to rename, 1 with notes, 0 failed"}));
+                                                           "Processing Directory: " + Dir + "Vol. 1/",
+                                                           "Processing Directory: " + Dir + "dir.mp3/",
+                                                           "Done Processing: 5 files, 4 to rename, 1 with notes, 0 failed"}));
 
     RecordingRunView flat;
     flat.Directory = Root.Path();
@@ -242,6 +245,62 @@ TEST_F(RunFixture, TheFilterAppliesToFilesAndDirectories)
     View.Filter = "*OZZY*";
     Run.Button1Click();
     EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "OZZY live/ozzy two.mp3", Dir + "Ozzy - one.mp3"}));
+}
+
+// A filter of the extension the run takes picks files, in every directory;
+// any other filter keeps out the directories it does not match, and a run
+// that finds nothing so says why.
+TEST_F(RunFixture, AFilterOfTheExtensionAppliesToFilesOnly)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"top.mp3", "notes.txt", "Artist/Album/one.mp3", "Artist/two.MP3", "Artist/cover.jpg"})
+        Write(name, song);
+    struct Case {
+        const char* filter;
+        bool subDirectories;
+        std::vector<std::string> origins;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"*.mp3", true, {Dir + "Artist/Album/one.mp3", Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"},
+        {"*.MP3", true, {Dir + "Artist/Album/one.mp3", Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"},
+        {"t*.mp3", true, {Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 2 files, 2 to rename, 0 with notes, 0 failed"},
+        {"*.mp3", false, {Dir + "top.mp3"}, "Done Processing: 1 files, 1 to rename, 0 with notes, 0 failed"},
+        {"*.mp?", true, {Dir + "top.mp3"}, "Done Processing: 1 files, 1 to rename, 0 with notes, 0 failed"},
+        {"*.jpg", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+        {"*one*", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+        {"*one*", false, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed"},
+        {"*.txt", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + (c.subDirectories ? " with" : " without") + " sub-directories");
+        View.Filter = c.filter;
+        View.SubDirectories = c.subDirectories;
+        View.StatusTexts.clear();
+        Run.Button1Click();
+        EXPECT_EQ(Origins(View), c.origins);
+        EXPECT_EQ(View.StatusTexts.back(), c.status);
+    }
+}
+
+// Every directory whose name does not begin with a full stop is entered,
+// whatever full stops it holds further on; hidden ones stay out, without a row.
+TEST_F(RunFixture, DirectoriesWithAFullStopAreEnteredHiddenOnesAreNot)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"R.E.M./Automatic/a.mp3", "Best of Vol. 2/b.mp3", "dir.mp3/c.mp3", "x./d.mp3",
+                             ".git/e.mp3", ".Trash-1000/files/f.mp3", "..hidden/g.mp3"})
+        Write(name, song);
+    Run.Button1Click();
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Best of Vol. 2/b.mp3", Dir + "R.E.M./Automatic/a.mp3",
+                                                       Dir + "dir.mp3/c.mp3", Dir + "x./d.mp3"}));
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 4 to rename, 0 with notes, 0 failed");
 }
 
 TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)
