@@ -271,16 +271,17 @@ void TRenameRun::ProcessPending()
         journalFailure = failure.what();
     }
     for (TPendingFile& file : pending_) {
+        journalId_ = file.JournalId;
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
-            journalId_ = file.JournalId;
             ProcessFile(file.Directory, file.EntryName, PatternForMethod(inputs_.RenameMethodIndex),
                         *file.Analyser, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
     }
+    journalId_ = 0;
     pending_.clear();
 }
 
@@ -356,12 +357,10 @@ bool TRenameRun::TransferFile(const std::string& directory, const std::string& e
     const bool done = caseVariant ? RenameThroughTemporary(source, target, error)
                       : renames   ? RenameFileNoReplace(source, target, error)
                                   : MoveFileNoReplace(source, target, error);
-    if (record_) {
+    if (record_ && done) {
         // A rename keeps the file's device and inode; only a move that may
         // have copied it looks at what is there now.
-        if (!done)
-            record_->Failed(journalId_, error);
-        else if (renames)
+        if (renames)
             record_->Moved(journalId_, identity);
         else if (const std::optional<TFileIdentity> moved = IdentityOf(target))
             record_->Moved(journalId_, *moved);
@@ -404,6 +403,8 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
                               const std::string& newLoc, const std::string& newName, const std::string& note)
 {
     CountRow(kind, origLoc, origName, note);
+    if (record_ && (kind == RowKind::Failure || kind == RowKind::MoveFailed))
+        RecordFailure(origLoc + origName, newName);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
     view_.SetCell(kOrigNameColumn, NextRow, origName);
     if (kind != RowKind::NoName)
@@ -420,6 +421,17 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
         view_.SetRowNote(NextRow, note);
     view_.RowWritten(NextRow, kind);
     ++NextRow;
+}
+
+void TRenameRun::RecordFailure(const std::string& path, const std::string& error)
+{
+    // A broken journal takes no more lines; its failure is the row's own.
+    if (record_->Broken())
+        return;
+    if (journalId_ != 0)
+        record_->Failed(journalId_, error);
+    else
+        record_->EntryFailed(path, error);
 }
 
 void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName,

@@ -168,6 +168,9 @@ private:
     // before the move, for the journal.
     bool TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
                       bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity);
+    // Puts a failure or move-failed row of a rename run in its journal: as
+    // the outcome of the file whose steps are taken, else as an entry's.
+    void RecordFailure(const std::string& path, const std::string& error);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
     void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note);
