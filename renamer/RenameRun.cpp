@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "renamer/DroppedLetters.h"
 #include "renamer/NameBuilder.h"
 #include "renamer/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
@@ -248,7 +249,7 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         file.Analyser->LoadFromFetched(fetched);
-        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser);
+        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser, nullptr);
         if (!parts.NamePart.empty())
             file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
@@ -285,10 +286,14 @@ void TRenameRun::ProcessPending()
     pending_.clear();
 }
 
-NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser) const
+NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const
 {
-    return inputs_.KeepAllLetters ? BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser))
-                                  : BuildNameParts(pattern, analyser.GetTag());
+    if (inputs_.KeepAllLetters)
+        return BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
+    const TID3v1Tag& tag = analyser.GetTag();
+    if (lettersDropped != nullptr)
+        *lettersDropped = NameDropsLetters(pattern, tag, analyser);
+    return BuildNameParts(pattern, tag);
 }
 
 std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
@@ -303,14 +308,18 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
                              TAudioInfo& analyser, const TListing& listing)
 {
-    const NameParts parts = PartsFor(pattern, analyser);
+    bool lettersDropped = false;
+    const NameParts parts = PartsFor(pattern, analyser, &lettersDropped);
+    const std::string lettersNote = lettersDropped ? kLettersDropped : "";
     if (parts.NamePart.empty()) {
-        AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
+        AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation, lettersNote);
         return;
     }
     const std::string target = TargetPath(directory, parts);
     const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing.get());
-    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note);
+    // A clash says more about what happens to the file than lost letters do.
+    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart,
+                 note.empty() ? lettersNote : note);
     if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
         return;
     // A taken target: neither stamped nor moved, nothing is ever replaced.
@@ -451,8 +460,9 @@ void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::s
     if (!note.empty())
         ++Counts.WithNotes;
     if (kind == RowKind::Built) {
-        // A noted file keeps its name: it is already its new one, or that is taken.
-        lastRowRenamed_ = note.empty();
+        // A file with a clash note keeps its name: it is already its new one,
+        // or that is taken.
+        lastRowRenamed_ = note.empty() || note == kLettersDropped;
         if (lastRowRenamed_)
             ++Counts.Renamed;
         lastBuiltLoc_ = origLoc;

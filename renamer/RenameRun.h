@@ -67,8 +67,8 @@ public:
         (void)row;
         (void)kind;
     }
-    // A row's note ("target-exists", "same-as-row-N", "unchanged"), given
-    // before RowWritten for rows that have one.
+    // A row's note ("target-exists", "same-as-row-N", "unchanged",
+    // "letters-dropped"), given before RowWritten for rows that have one.
     virtual void SetRowNote(int row, const std::string& note)
     {
         (void)row;
@@ -148,8 +148,10 @@ private:
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
-    // The file's directory and name parts in the run's naming mode.
-    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser) const;
+    // The file's directory and name parts in the run's naming mode; when
+    // lettersDropped is given, it tells whether a single-byte name lost
+    // letters (a name that keeps all letters never does).
+    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const;
     // Where the file goes: its own directory, or the move-to directory and
     // the directory part.
     std::string TargetPath(const std::string& directory, const NameParts& parts) const;

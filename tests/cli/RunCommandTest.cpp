@@ -78,7 +78,8 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
         SCOPED_TRACE(lines[i]);
         const auto row = test::ParseCliJson(lines[i]);
         const auto& expected = view.Rows[i];
-        EXPECT_EQ(row.size(), 6u);
+        EXPECT_EQ(row.size(), expected.Note.empty() ? 6u : 7u);
+        EXPECT_EQ(row.value("Note", ""), expected.Note);
         EXPECT_EQ(row["Row"], expected.Index);
         EXPECT_EQ(row["Kind"], KindName(expected.Kind));
         EXPECT_EQ(test::BytesFromJsonText(row["OrigLoc"]), expected.Cells[0].value_or(""));
@@ -94,7 +95,7 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
                             "\",\"OrigName\":\"none.mp3\",\"NewLoc\":\"\",\"NewName\":\"No Tag Information\"}");
     EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"Caf\\udce9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
-                            "\"NewName\":\"Caf - T-1\"}");
+                            "\"NewName\":\"Caf - T-1\",\"Note\":\"letters-dropped\"}");
     EXPECT_EQ(lines[3], "{\"Row\":4,\"Kind\":\"skipped\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"broken.mp3\",\"NewLoc\":\"Skipped\",\"NewName\":\"Symbolic link\"}");
 }
@@ -220,7 +221,7 @@ TEST(RunCommand, StatusTextsGoToStandardError)
     const auto shown = Cli({"run", tree.Root.Path()});
     EXPECT_EQ(test::Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
                                                            "Processing Directory: " + tree.Dir + "sub/",
-                                                           "Done Processing: 4 files, 2 to rename, 0 with notes, 0 failed"}));
+                                                           "Done Processing: 4 files, 2 to rename, 1 with notes, 0 failed"}));
     const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
     EXPECT_EQ(quiet.Err, "");
     EXPECT_EQ(quiet.Out, shown.Out);

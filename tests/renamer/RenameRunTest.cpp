@@ -303,6 +303,42 @@ TEST_F(RunFixture, DirectoriesWithAFullStopAreEnteredHiddenOnesAreNot)
     EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 4 to rename, 0 with notes, 0 failed");
 }
 
+// Non-Latin tags in the default mode: the fields whose letters all go leave
+// no holes, a file with nothing left is a no-name row, and every row that
+// lost letters says so; "Keep All Letters" loses none.
+TEST_F(RunFixture, RowsThatLoseLettersCarryANote)
+{
+    const auto tagged = [](std::string_view artist, std::string_view title, uint8_t encoding) {
+        return test::Concat({test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText(artist, encoding)),
+                                             test::Id3v2Frame("TIT2", test::EncodedText(title, encoding))}),
+                             test::MpegFrames(10)});
+    };
+    Write("1.mp3", tagged("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE", "Halo", 1));                // Кино, UTF-16
+    Write("2.mp3", tagged("Beyonc\xC3\xA9", "Halo", 3));                                       // Beyoncé, UTF-8
+    Write("3.mp3", tagged("\xE3\x81\x82", "\xCE\xA9\xCE\xB1", 2));                            // あ, Ωα
+    Write("4.mp3", tagged("Art", "Love \xE2\x99\xA5 \xC2\xA9 What?", 1));                    // ♥, ©: no letters
+    Write("5.mp3", V1Mp3({.Title = "Caf\xE9", .Artist = "Art"}));                              // Windows-1252
+    Write("6.mp3", test::Concat({test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText("Art", 0)),
+                                                 test::Id3v2Frame("TALB", test::EncodedText("\xCE\xA9", 1)),
+                                                 test::Id3v2Frame("TIT2", test::EncodedText("T", 0))}),
+                                 test::MpegFrames(10)})); // the Greek album is no piece of "at"
+    View.Method = kArtistTitleMethod;
+    Run.Button1Click();
+    std::vector<std::string> rows;
+    for (const auto& row : View.Rows)
+        rows.push_back(row.Cells[1].value_or("") + " [" + row.Cells[3].value_or("") + "] " + row.Note);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1.mp3 [Halo] letters-dropped", "2.mp3 [Beyonc - Halo] letters-dropped",
+                                              "3.mp3 [No Tag Information] letters-dropped",
+                                              "4.mp3 [Art - Love  What] ", "5.mp3 [Art - Caf] letters-dropped",
+                                              "6.mp3 [Art - T] "}));
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 6 files, 5 to rename, 4 with notes, 0 failed");
+
+    View.KeepAllLetters = true;
+    Run.Button1Click();
+    for (const auto& row : View.Rows)
+        EXPECT_EQ(row.Note, "") << row.Cells[1].value_or("");
+}
+
 TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)
 {
     // The root's entries: ".", "..", "a", "b.mp3"; a's: ".", "..", 001.mp3 to 015.mp3.
