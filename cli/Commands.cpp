@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/OutputBuffer.h"
 
+#include "renamer/NameBuilder.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -33,7 +35,8 @@ constexpr const char* kUsage =
     "\n"
     "Options of run:\n"
     "  --method N          rename method 0 to 12 (default 0; see 'methods')\n"
-    "  --filter PATTERN    wildcard filter for entry names (default *.*)\n"
+    "  --filter PATTERN    wildcard filter for the names of files and\n"
+    "                      sub-directories (default *.*); *.mp3 picks files only\n"
     "  --move-to DIR       directory below which methods 6 to 12 place files;\n"
     "                      required with --rename (a test run defaults to the\n"
     "                      current directory)\n"
@@ -47,9 +50,25 @@ constexpr const char* kUsage =
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"
     "\n"
+    "Rename methods:\n";
+
+constexpr const char* kAfterMethods =
+    "A name in brackets is a directory level below the move-to directory.\n"
+    "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory, no journal, or output that cannot be written (the run stops\n"
     "before its next file), 130 stopped by Ctrl-C.\n";
+
+// The usage text with the rename methods, one indented line each.
+std::string UsageText()
+{
+    std::string text = kUsage;
+    for (size_t index = 0; index < RenameMethods.size(); ++index) {
+        const std::string number = std::to_string(index);
+        text += "  " + number + std::string(4 - number.size(), ' ') + std::string(RenameMethods[index].Caption) + "\n";
+    }
+    return text + kAfterMethods;
+}
 
 int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -60,7 +79,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
         if (asksForHelp(command) || std::any_of(rest.begin(), rest.end(), asksForHelp)) {
-            out << kUsage;
+            out << UsageText();
             return kExitOk;
         }
         if (command == "--version") {

@@ -37,14 +37,12 @@ void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
         err << "sonvira-cli: " << failure.what() << '\n';
         return;
     }
-    const auto count = [&](TJournalFile::TOutcome outcome) {
-        return std::count_if(journal.Files.begin(), journal.Files.end(),
-                             [&](const TJournalFile& file) { return file.Outcome == outcome; });
-    };
+    const auto moved = std::count_if(journal.Files.begin(), journal.Files.end(), [](const TJournalFile& file) {
+        return file.Outcome == TJournalFile::TOutcome::Moved;
+    });
     const TJournalHeader& header = journal.Header;
-    out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, "
-        << count(TJournalFile::TOutcome::Moved) << " moved, " << count(TJournalFile::TOutcome::Failed)
-        << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
+    out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, " << moved
+        << " moved, " << FailedCount(journal) << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
         << "  " << TerminalText(path, Unshown::HexEscape) << '\n';
 }
 

@@ -89,15 +89,17 @@ void CheckParts(std::string_view pattern, const sonvira::NameParts& parts, bool 
     if (pattern.find_first_of("AB") == std::string_view::npos)
         Check(parts.DirPart.empty(), "a pattern without directory letters gave a directory part");
 
-    // No level may lead out of the move-to directory or stay in its place.
-    // An empty level (three backslashes in a row in a tag become two) is
-    // harmless: the path's delimiters simply double.
+    Check(parts.NamePart.empty() || parts.NamePart.find_first_not_of(' ') != std::string::npos,
+          "the file-name part is nothing but blanks");
+    // No level may lead out of the move-to directory or stay in its place,
+    // and none is empty or blank.
     size_t start = 0;
-    for (;;) {
+    while (!parts.DirPart.empty()) {
         const size_t end = parts.DirPart.find(kLevelSeparator, start);
         const std::string_view level =
             std::string_view(parts.DirPart).substr(start, end == std::string::npos ? std::string::npos : end - start);
         Check(level != "." && level != "..", "a directory level is \".\" or \"..\"");
+        Check(level.find_first_not_of(' ') != std::string_view::npos, "a directory level is empty or blank");
         if (methodPattern)
             Check(Characters(level) <= kNameMax, "a directory level is too long for a file system");
         if (end == std::string::npos)

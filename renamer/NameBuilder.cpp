@@ -99,9 +99,13 @@ void CollapsePairs(std::string& text, char c)
     text.resize(out);
 }
 
-// Drops every level that is exactly "." or "..", with one of the backslashes
-// beside it. Works in place: the kept text never overtakes what is still to read.
-void RemoveDotLevels(std::string& text)
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// Drops every level that is exactly "." or "..", empty or only blanks, with
+// one of the backslashes beside it: no level leads out of the move-to
+// directory, and none is a hole left by a field that cleaning emptied. Works
+// in place: the kept text never overtakes what is still to read.
+void RemoveHollowLevels(std::string& text)
 {
     size_t out = 0;
     size_t kept = 0;
@@ -109,7 +113,7 @@ void RemoveDotLevels(std::string& text)
         const size_t found = text.find(kLevelSeparator, start);
         const size_t end = found == std::string::npos ? text.size() : found;
         const std::string_view level(text.data() + start, end - start);
-        if (level != "." && level != "..") {
+        if (level != "." && level != ".." && !IsBlank(level)) {
             if (kept++ > 0)
                 text[out++] = kLevelSeparator;
             std::copy(level.begin(), level.end(), text.begin() + static_cast<std::ptrdiff_t>(out));
@@ -132,7 +136,7 @@ void CleanDirectoryInPlace(std::string& text)
     // NUL, codes 133 to 255 and codes 1 to 31 go; removals only, so one pass does.
     RemoveIf(text, IsOutsideKeptCodes);
     CollapsePairs(text, ' ');
-    RemoveDotLevels(text);
+    RemoveHollowLevels(text);
     WriteKeptCodesAsUtf8(text);
 }
 
@@ -150,6 +154,34 @@ constexpr std::array<char, 256> kFileNameBytes = [] {
         table[static_cast<unsigned char>(c)] = 0;
     return table;
 }();
+
+// Whether cleaning a file name keeps a character of text other than the blank.
+bool KeepsNonBlank(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const char kept = kFileNameBytes[static_cast<unsigned char>(c)];
+        return kept != 0 && kept != ' ';
+    });
+}
+
+// A file-name piece as it joins the name: none when cleaning would leave
+// nothing but blanks of a text that held more, as for a missing field.
+std::string_view NamePiece(std::string_view field) { return KeepsNonBlank(field) || IsBlank(field) ? field : ""; }
+
+// Whether one of the pattern's file-name pieces keeps a character other
+// than the blank: without one, a name is nothing but blanks and separators.
+bool HasNamePiece(std::string_view pattern, const TID3v1Tag& tag)
+{
+    return std::any_of(pattern.begin(), pattern.end(), [&tag](char letter) {
+        switch (letter) {
+        case 'a': return KeepsNonBlank(tag.Artist);
+        case 'b': return KeepsNonBlank(tag.Album);
+        case 't': return KeepsNonBlank(tag.Title);
+        case 'r': return TrackPiece(tag.Track).View() != kNoTrackPiece;
+        default: return false;
+        }
+    });
+}
 
 void CleanFileNameInPlace(std::string& text)
 {
@@ -231,8 +263,19 @@ NameParts JoinNamePieces(std::string_view pattern, std::string_view artist, std:
 NameParts BuildNameParts(std::string_view pattern, const TID3v1Tag& tag)
 {
     NameParts parts = JoinNamePieces(pattern, tag.Artist, tag.Album, tag.Title, tag.Track);
+    // A field that cleaning empties (such as a Cyrillic title, all "?") is
+    // left out of the file name like a missing one, so that its separator
+    // goes too; the directory part drops such levels as it is cleaned.
+    const std::string_view artist = NamePiece(tag.Artist);
+    const std::string_view album = NamePiece(tag.Album);
+    const std::string_view title = NamePiece(tag.Title);
+    if (artist.size() != tag.Artist.size() || album.size() != tag.Album.size() || title.size() != tag.Title.size())
+        parts.NamePart = std::move(JoinNamePieces(pattern, artist, album, title, tag.Track).NamePart);
     CleanDirectoryInPlace(parts.DirPart);
     CleanFileNameInPlace(parts.NamePart);
+    // Blanks and separators alone are no name.
+    if (parts.NamePart.find_first_not_of(" -") == std::string::npos && !HasNamePiece(pattern, tag))
+        parts.NamePart.clear();
     return parts;
 }
 

@@ -25,19 +25,19 @@ struct RenameMethod {
 // name; A artist and B album are directory levels. Captions are shown to the
 // user exactly as they stand.
 inline constexpr std::array<RenameMethod, 13> RenameMethods{{
-    {"Artist - Album - Track - Title ", "abrt"},
-    {"Artist - Track - Title", "abt"},
+    {"Artist - Album - Track - Title", "abrt"},
+    {"Artist - Album - Title", "abt"},
     {"Artist - Album - Title - Track", "abtr"},
     {"Album - Track - Artist - Title", "brat"},
     {"Artist - Title", "at"},
     {"Artist - Album - Track", "abr"},
-    {"[Artist Directroy] [Album Directory] Track - Title", "ABrt"},
-    {"[Artist Directroy] [Album Directory] Artist -Track - Title", "ABart"},
-    {"[Artist Directroy] Artist - Album -Track - Title", "Aabrt"},
-    {"[Artist Directroy] Artist - Title", "Aat"},
+    {"[Artist Directory] [Album Directory] Track - Title", "ABrt"},
+    {"[Artist Directory] [Album Directory] Artist - Track - Title", "ABart"},
+    {"[Artist Directory] Artist - Album - Track - Title", "Aabrt"},
+    {"[Artist Directory] Artist - Title", "Aat"},
     {"[Album Directory] Artist - Track - Title", "Bart"},
     {"[Album Directory] Track - Artist - Title", "Brat"},
-    {"[Artist Directroy] [Album Directory] Artist - Album -Track - Title", "ABabrt"},
+    {"[Artist Directory] [Album Directory] Artist - Album - Track - Title", "ABabrt"},
 }};
 
 // The pattern of method index; raises "No Rename Option for Selection"

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "renamer/DroppedLetters.h"
 #include "renamer/NameBuilder.h"
 #include "renamer/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
@@ -44,6 +45,7 @@ constexpr const char* kSymbolicLink = "Symbolic link";
 constexpr const char* kNotARegularFile = "Not a regular file";
 constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
+constexpr const char* kFilterAppliesToFolders = "; the filter also applies to folder names";
 
 // How many files of a rename run are analysed and journalled ahead of their
 // steps: their journal lines share one sync, which costs about as much as a
@@ -106,6 +108,7 @@ void TRenameRun::ResetTable()
     NextRow = 1;
     Counts = {};
     Stopped = false;
+    filterPassedOverDirectory_ = false;
     lastRowBuilt_ = false;
 }
 
@@ -155,7 +158,12 @@ void TRenameRun::FinishRun(bool testRun)
     readAhead_.reset();
     pending_.clear();
     record_.reset();
-    view_.SetStatusText(EndStatusText(Counts, testRun, Stopped));
+    std::string status = EndStatusText(Counts, testRun, Stopped);
+    // A run that found no file while its filter kept directories out says
+    // why it likely found none.
+    if (Counts.Files == 0 && filterPassedOverDirectory_)
+        status += kFilterAppliesToFolders;
+    view_.SetStatusText(status);
     view_.SetStartEnabled(true);
     view_.SetStopEnabled(false);
     view_.SetStopTicked(false);
@@ -175,7 +183,8 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
 {
     view_.SetStatusText(kProcessingDirectory + directory);
     auto names = std::make_shared<std::vector<std::string>>();
-    const std::vector<TDirEntry> entries = opened.List(inputs_.Filter, names.get());
+    const std::vector<TDirEntry> entries =
+        ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_);
     const TListing listing = std::move(names);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
@@ -199,7 +208,7 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
                              const TListing& listing)
 {
     if (entry.Kind == TEntryKind::Directory) {
-        // "." and "..", and every name with a full stop, are passed over. A
+        // "." and "..", and hidden directories, are passed over. A
         // sub-directory that cannot be listed raises here: its failure row
         // names it.
         if (WalksInto(entry, inputs_.ProcessSubDirectories)) {
@@ -239,7 +248,7 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         file.Analyser->LoadFromFetched(fetched);
-        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser);
+        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser, nullptr);
         if (!parts.NamePart.empty())
             file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
@@ -266,23 +275,28 @@ void TRenameRun::ProcessPending()
             Stopped = true;
             break;
         }
+        journalId_ = file.JournalId;
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
-            journalId_ = file.JournalId;
             ProcessFile(file.Directory, file.EntryName, PatternForMethod(inputs_.RenameMethodIndex),
                         *file.Analyser, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
     }
+    journalId_ = 0;
     pending_.clear();
 }
 
-NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser) const
+NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const
 {
-    return inputs_.KeepAllLetters ? BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser))
-                                  : BuildNameParts(pattern, analyser.GetTag());
+    if (inputs_.KeepAllLetters)
+        return BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
+    const TID3v1Tag& tag = analyser.GetTag();
+    if (lettersDropped != nullptr)
+        *lettersDropped = NameDropsLetters(pattern, tag, analyser);
+    return BuildNameParts(pattern, tag);
 }
 
 std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
@@ -297,14 +311,18 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
                              TAudioInfo& analyser, const TListing& listing)
 {
-    const NameParts parts = PartsFor(pattern, analyser);
+    bool lettersDropped = false;
+    const NameParts parts = PartsFor(pattern, analyser, &lettersDropped);
+    const std::string lettersNote = lettersDropped ? kLettersDropped : "";
     if (parts.NamePart.empty()) {
-        AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation);
+        AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation, lettersNote);
         return;
     }
     const std::string target = TargetPath(directory, parts);
     const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing.get());
-    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart, note, target);
+    // A clash says more about what happens to the file than lost letters do.
+    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart,
+                 note.empty() ? lettersNote : note, target);
     if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
         return;
     // A taken target: neither stamped nor moved, nothing is ever replaced.
@@ -351,12 +369,10 @@ bool TRenameRun::TransferFile(const std::string& directory, const std::string& e
     const bool done = caseVariant ? RenameThroughTemporary(source, target, error)
                       : renames   ? RenameFileNoReplace(source, target, error)
                                   : MoveFileNoReplace(source, target, error);
-    if (record_) {
+    if (record_ && done) {
         // A rename keeps the file's device and inode; only a move that may
         // have copied it looks at what is there now.
-        if (!done)
-            record_->Failed(journalId_, error);
-        else if (renames)
+        if (renames)
             record_->Moved(journalId_, identity);
         else if (const std::optional<TFileIdentity> moved = IdentityOf(target))
             record_->Moved(journalId_, *moved);
@@ -400,6 +416,8 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
                               const std::string& targetPath)
 {
     CountRow(kind, origLoc, origName, note);
+    if (record_ && (kind == RowKind::Failure || kind == RowKind::MoveFailed))
+        RecordFailure(origLoc + origName, newName);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
     view_.SetCell(kOrigNameColumn, NextRow, origName);
     if (kind != RowKind::NoName)
@@ -420,6 +438,17 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
     ++NextRow;
 }
 
+void TRenameRun::RecordFailure(const std::string& path, const std::string& error)
+{
+    // A broken journal takes no more lines; its failure is the row's own.
+    if (record_->Broken())
+        return;
+    if (journalId_ != 0)
+        record_->Failed(journalId_, error);
+    else
+        record_->EntryFailed(path, error);
+}
+
 void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName,
                           const std::string& note)
 {
@@ -437,8 +466,9 @@ void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::s
     if (!note.empty())
         ++Counts.WithNotes;
     if (kind == RowKind::Built) {
-        // A noted file keeps its name: it is already its new one, or that is taken.
-        lastRowRenamed_ = note.empty();
+        // A file with a clash note keeps its name: it is already its new one,
+        // or that is taken.
+        lastRowRenamed_ = note.empty() || note == kLettersDropped;
         if (lastRowRenamed_)
             ++Counts.Renamed;
         lastBuiltLoc_ = origLoc;

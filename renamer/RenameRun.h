@@ -71,8 +71,8 @@ public:
         (void)row;
         (void)kind;
     }
-    // A row's note ("target-exists", "same-as-row-N", "unchanged"), given
-    // before RowWritten for rows that have one.
+    // A row's note ("target-exists", "same-as-row-N", "unchanged",
+    // "letters-dropped"), given before RowWritten for rows that have one.
     virtual void SetRowNote(int row, const std::string& note)
     {
         (void)row;
@@ -165,8 +165,10 @@ private:
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
-    // The file's directory and name parts in the run's naming mode.
-    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser) const;
+    // The file's directory and name parts in the run's naming mode; when
+    // lettersDropped is given, it tells whether a single-byte name lost
+    // letters (a name that keeps all letters never does).
+    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const;
     // Where the file goes: its own directory, or the move-to directory and
     // the directory part.
     std::string TargetPath(const std::string& directory, const NameParts& parts) const;
@@ -185,6 +187,9 @@ private:
     // before the move, for the journal.
     bool TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
                       bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity);
+    // Puts a failure or move-failed row of a rename run in its journal: as
+    // the outcome of the file whose steps are taken, else as an entry's.
+    void RecordFailure(const std::string& path, const std::string& error);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
     void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note);
@@ -201,6 +206,8 @@ private:
     std::unique_ptr<TReadAhead> readAhead_;
     TClashNotes notes_;
     std::unique_ptr<TRunRecord> record_; // a rename run's journal
+    // Whether the filter kept out a directory the walk would have entered.
+    bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;
     int64_t journalId_ = 0; // of the file whose steps are taken
 };

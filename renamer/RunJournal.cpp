@@ -58,6 +58,7 @@ constexpr const char* kStamp = "Stamp";
 constexpr const char* kStamped = "Stamped";
 constexpr const char* kMoved = "Moved";
 constexpr const char* kFailed = "Failed";
+constexpr const char* kEntryFailed = "EntryFailed";
 constexpr const char* kError = "Error";
 } // namespace key
 
@@ -195,6 +196,9 @@ void ReadLine(TJournal& journal, const json& line)
         TJournalFile& file = FileWithId(journal, line.at(key::kFailed).get<int64_t>());
         file.Outcome = TJournalFile::TOutcome::Failed;
         file.Error = line.value(key::kError, "");
+    } else if (line.contains(key::kEntryFailed)) {
+        journal.EntryFailures.push_back(
+            {Unhex(line.at(key::kEntryFailed).get<std::string>()), line.value(key::kError, "")});
     } else {
         throw Exception("unknown line");
     }
@@ -213,6 +217,14 @@ std::vector<std::string> MissingLevels(const std::string& directory)
     }
     std::reverse(levels.begin(), levels.end());
     return levels;
+}
+
+int64_t FailedCount(const TJournal& journal)
+{
+    const auto failedFiles = std::count_if(journal.Files.begin(), journal.Files.end(), [](const TJournalFile& file) {
+        return file.Outcome == TJournalFile::TOutcome::Failed;
+    });
+    return static_cast<int64_t>(failedFiles) + static_cast<int64_t>(journal.EntryFailures.size());
 }
 
 std::optional<TTrailerBytes> ReadTrailerBytes(const std::string& path)
@@ -364,6 +376,12 @@ void TJournalWriter::AddMoved(int64_t id, const TFileIdentity& after)
 void TJournalWriter::AddFailed(int64_t id, const std::string& error)
 {
     AddLine(json{{key::kFailed, id}, {key::kError, error}}.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void TJournalWriter::AddEntryFailed(const std::string& path, const std::string& error)
+{
+    AddLine(json{{key::kEntryFailed, Hex(path)}, {key::kError, error}}.dump(-1, ' ', false,
+                                                                             json::error_handler_t::replace));
 }
 
 void TJournalWriter::Sync()

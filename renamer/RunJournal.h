@@ -56,13 +56,24 @@ struct TJournalFile {
     std::string Error;
 };
 
+// A failure row of an entry that is no file of the journal: a file that
+// could not be read, a directory that could not be listed.
+struct TJournalEntryFailure {
+    std::string Path;
+    std::string Error;
+};
+
 // A journal as read back.
 struct TJournal {
     std::string Path;
     TJournalHeader Header;
     std::vector<std::string> CreatedDirectories; // in the order they were made
     std::vector<TJournalFile> Files;             // in the order of the run
+    std::vector<TJournalEntryFailure> EntryFailures;
 };
+
+// The run's failed rows: its files that failed and its other entries' failures.
+int64_t FailedCount(const TJournal& journal);
 
 // Where journals are kept: $XDG_STATE_HOME/Quorvel/Sonvira/runs/ (default
 // ~/.local/state), with its path delimiter.
@@ -99,6 +110,10 @@ public:
     void AddStamped(int64_t id, const TFileIdentity& after);
     void AddMoved(int64_t id, const TFileIdentity& after);
     void AddFailed(int64_t id, const std::string& error);
+    // The failure of an entry that is no file of the journal.
+    void AddEntryFailed(const std::string& path, const std::string& error);
+    // Whether a failed write or sync ended the journal: every line fails.
+    bool Broken() const { return broken_; }
     // Writes the lines kept since the last sync, then fdatasync, when
     // anything was written since the last one.
     void Sync();

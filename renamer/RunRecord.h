@@ -33,6 +33,9 @@ public:
     void Stamped(int64_t id, const TFileIdentity& after) { writer_.AddStamped(id, after); }
     void Moved(int64_t id, const TFileIdentity& after) { writer_.AddMoved(id, after); }
     void Failed(int64_t id, const std::string& error) { writer_.AddFailed(id, error); }
+    // A failure row of an entry that is no file of the journal.
+    void EntryFailed(const std::string& path, const std::string& error) { writer_.AddEntryFailed(path, error); }
+    bool Broken() const { return writer_.Broken(); }
 
 private:
     // path as recorded: its directory from the root, then its name.

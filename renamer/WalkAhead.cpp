@@ -12,22 +12,50 @@ namespace sonvira {
 namespace {
 
 constexpr std::string_view kMp3Extension = ".MP3";
+constexpr std::string_view kEveryName = "*";
+constexpr std::string_view kEveryNameWithExtension = "*.*";
 
 } // namespace
 
 bool WalksInto(const TDirEntry& entry, bool subDirectories)
 {
-    return subDirectories && entry.Kind == TEntryKind::Directory && entry.Name.find('.') == std::string::npos;
+    return subDirectories && entry.Kind == TEntryKind::Directory && !entry.Name.starts_with('.');
 }
 
-bool HasMp3Extension(const std::string& name)
+bool HasMp3Extension(std::string_view name)
 {
     const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
+    if (dot == std::string_view::npos)
         return false;
-    const std::string_view extension = std::string_view(name).substr(dot);
+    const std::string_view extension = name.substr(dot);
     return std::equal(extension.begin(), extension.end(), kMp3Extension.begin(), kMp3Extension.end(),
                       [](char c, char upper) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == upper; });
+}
+
+bool FilterPicksFilesOnly(std::string_view filter)
+{
+    // An extension the run takes holds no wildcard, so this is the whole test.
+    return HasMp3Extension(filter);
+}
+
+std::vector<TDirEntry> ListForWalk(TDirectory& opened, std::string_view filter, bool subDirectories,
+                                   std::vector<std::string>* allNames, bool& passedOver)
+{
+    // The filters that let every name through need no second look.
+    if (filter == kEveryName || filter == kEveryNameWithExtension)
+        return opened.List(filter, allNames);
+    std::vector<TDirEntry> entries = opened.List(kEveryName, allNames);
+    const bool filesOnly = FilterPicksFilesOnly(filter);
+    std::erase_if(entries, [&](const TDirEntry& entry) {
+        if (MatchesWildcard(entry.Name, filter))
+            return false;
+        const bool walked = WalksInto(entry, subDirectories);
+        if (walked && filesOnly)
+            return false;
+        passedOver = passedOver || walked;
+        return true;
+    });
+    return entries;
 }
 
 TWalkAhead::TWalkAhead(std::string root, std::string filter, bool subDirectories)
@@ -60,7 +88,8 @@ void TWalkAhead::Enter(const std::string& name, std::string directory)
     try {
         level.Opened = levels_.empty() ? std::make_shared<TDirectory>(directory)
                                        : std::make_shared<TDirectory>(*levels_.back().Opened, name, directory);
-        level.Entries = level.Opened->List(filter_);
+        bool passedOver = false;
+        level.Entries = ListForWalk(*level.Opened, filter_, subDirectories_, nullptr, passedOver);
     } catch (const EDirectoryError&) {
         return;
     }

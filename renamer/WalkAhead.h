@@ -6,16 +6,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sonvira {
 
 // The walk's rules, shared by the run and its look-ahead.
 // Whether the walk enters a directory entry: when sub-directories are walked,
-// a directory whose name has no full stop ("." and ".." have one).
+// a directory whose name does not begin with a full stop. "R.E.M." and
+// "Vol. 2" are entered; ".", "..", and hidden ones such as ".git" are not.
 bool WalksInto(const TDirEntry& entry, bool subDirectories);
 // Whether the extension from the last full stop on is ".mp3" in any case.
-bool HasMp3Extension(const std::string& name);
+bool HasMp3Extension(std::string_view name);
+// Whether filter picks files only: the text after its last full stop holds
+// no wildcard and is an extension the run takes ("*.mp3", "*.MP3"). Any
+// other filter ("*OZZY*", "*.*") applies to directory names as well.
+bool FilterPicksFilesOnly(std::string_view filter);
+// The entries of opened that the walk looks at, sorted by name: those whose
+// names match filter, and, when the filter picks files only, every directory
+// the walk enters.
+// allNames as for TDirectory::List. Sets passedOver when the filter kept out
+// a directory that the walk would have entered.
+std::vector<TDirEntry> ListForWalk(TDirectory& opened, std::string_view filter, bool subDirectories,
+                                   std::vector<std::string>* allNames, bool& passedOver);
 
 // The files a run analyses (regular files with the extension ".mp3"), named
 // in the order it reaches them (walk order): a walk of its own over the tree

@@ -29,9 +29,9 @@ TEST(CommandLine, MethodsListsIndexCaptionAndPattern)
         const auto& method = RenameMethods[i];
         EXPECT_EQ(lines[i], std::to_string(i) + "\t" + std::string(method.Caption) + "\t" + std::string(method.Pattern));
     }
-    // The first caption keeps its blank at the end.
-    EXPECT_EQ(lines.front(), "0\tArtist - Album - Track - Title \tabrt");
-    EXPECT_EQ(lines.back(), "12\t[Artist Directroy] [Album Directory] Artist - Album -Track - Title\tABabrt");
+    EXPECT_EQ(lines.front(), "0\tArtist - Album - Track - Title\tabrt");
+    EXPECT_EQ(lines[1], "1\tArtist - Album - Title\tabt");
+    EXPECT_EQ(lines.back(), "12\t[Artist Directory] [Album Directory] Artist - Album - Track - Title\tABabrt");
 }
 
 TEST(CommandLine, HelpAndVersion)
@@ -43,6 +43,13 @@ TEST(CommandLine, HelpAndVersion)
     for (const char* word : {"sonvira-cli run ", "sonvira-cli info ", "sonvira-cli methods", "--move-to DIR",
                              "--rename", "--no-journal", "--format table|json", "--quiet", "130"})
         EXPECT_NE(help.Out.find(word), std::string::npos) << word;
+    // The rename methods, one line each, as 'methods' names them.
+    for (size_t i = 0; i < RenameMethods.size(); ++i) {
+        const std::string number = std::to_string(i);
+        const std::string line = "\n  " + number + std::string(4 - number.size(), ' ') +
+                                 std::string(RenameMethods[i].Caption) + "\n";
+        EXPECT_NE(help.Out.find(line), std::string::npos) << line;
+    }
     // Asked anywhere, also after a command and beside bad words, help is all
     // that happens.
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

@@ -79,7 +79,9 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
         SCOPED_TRACE(lines[i]);
         const auto row = test::ParseCliJson(lines[i]);
         const auto& expected = view.Rows[i];
-        EXPECT_EQ(row.size(), expected.Kind == RowKind::Built ? 7u : 6u) << "a built row has its NewPath";
+        EXPECT_EQ(row.size(), 6u + (expected.Kind == RowKind::Built ? 1u : 0u) + (expected.Note.empty() ? 0u : 1u))
+            << "a built row has its NewPath, a row with a note its Note";
+        EXPECT_EQ(row.value("Note", ""), expected.Note);
         EXPECT_EQ(row["Row"], expected.Index);
         EXPECT_EQ(row["Kind"], KindName(expected.Kind));
         EXPECT_EQ(test::BytesFromJsonText(row["OrigLoc"]), expected.Cells[0].value_or(""));
@@ -98,7 +100,8 @@ TEST(RunCommand, JsonRowsAreTheRunsRows)
                             "\",\"OrigName\":\"none.mp3\",\"NewLoc\":\"\",\"NewName\":\"No Tag Information\"}");
     EXPECT_EQ(lines[2], "{\"Row\":3,\"Kind\":\"built\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"Caf\\udce9 \\\"1\\\"\\u0001.MP3\",\"NewLoc\":\"Caf\","
-                            "\"NewName\":\"Caf - T-1\",\"NewPath\":\"" + moveTo + "Caf/Caf - T-1.mp3\"}");
+                            "\"NewName\":\"Caf - T-1\",\"NewPath\":\"" + moveTo +
+                            "Caf/Caf - T-1.mp3\",\"Note\":\"letters-dropped\"}");
     EXPECT_EQ(lines[3], "{\"Row\":4,\"Kind\":\"skipped\",\"OrigLoc\":\"" + tree.Dir +
                             "sub/\",\"OrigName\":\"broken.mp3\",\"NewLoc\":\"Skipped\",\"NewName\":\"Symbolic link\"}");
 }
@@ -259,7 +262,7 @@ TEST(RunCommand, StatusTextsGoToStandardError)
     const auto shown = Cli({"run", tree.Root.Path()});
     EXPECT_EQ(test::Lines(shown.Err), (std::vector<std::string>{"Processing Directory: " + tree.Dir,
                                                            "Processing Directory: " + tree.Dir + "sub/",
-                                                           "Done Processing: 4 files, 2 to rename, 0 with notes, 0 failed"}));
+                                                           "Done Processing: 4 files, 2 to rename, 1 with notes, 0 failed"}));
     const auto quiet = Cli({"run", "--quiet", tree.Root.Path()});
     EXPECT_EQ(quiet.Err, "");
     EXPECT_EQ(quiet.Out, shown.Out);

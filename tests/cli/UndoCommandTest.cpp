@@ -424,6 +424,57 @@ TEST_F(UndoFixture, ARunWithNoJournalWritesNoneAndPlainRunsStillDo)
               "sonvira-cli: --no-journal goes with --rename: a test run writes no journal");
 }
 
+// The failed count of a run's line in `runs`: "... N moved, E failed  ...".
+std::string FailedInRuns(const std::string& line)
+{
+    const size_t end = line.find(" failed  ");
+    const size_t start = line.rfind(' ', end - 1);
+    return end == std::string::npos ? "?" : line.substr(start + 1, end - start - 1);
+}
+
+// The failed count of a run's end-status line on standard error.
+std::string FailedInStatus(const std::string& err)
+{
+    const auto lines = test::Lines(err);
+    const std::string last = lines.empty() ? "" : lines.back();
+    const size_t end = last.rfind(" failed");
+    const size_t start = last.rfind(' ', end - 1);
+    return end == std::string::npos ? "?" : last.substr(start + 1, end - start - 1);
+}
+
+// `runs` counts a run's failed rows as its status line does: failure rows and
+// move-failed rows, "File exists" included, also of entries that are no file
+// of the journal (a directory that cannot be listed).
+TEST_F(UndoFixture, RunsCountsTheFailedRowsAsTheRunDid)
+{
+    WriteLibrary();
+    fs::permissions(Lib + "/b/odd \x01\xff name.mp3", fs::perms(0444));                  // the stamp fails
+    test::WriteFileWithParents(Out + "/Other/Rec/T003 - Three.mp3", test::Text("in the way")); // File exists
+    const auto run = Cli({"run", "--rename", "--method", kMethodArtistAlbumDirectories, "--move-to", Out, Lib});
+    ASSERT_EQ(run.Status, 1) << run.Out;
+    EXPECT_EQ(FailedInStatus(run.Err), "2") << run.Err;
+    const auto runs = Cli({"runs"});
+    ASSERT_EQ(test::Lines(runs.Out).size(), 1u) << runs.Out << runs.Err;
+    EXPECT_EQ(FailedInRuns(runs.Out), "2") << runs.Out;
+    EXPECT_EQ(Cli({"undo", "--quiet"}).Status, 0);
+
+    // Another user, who may not list one directory nor write the files.
+    TempDir state;
+    ::chmod(state.Path().c_str(), 0777);
+    ::chmod(Base.Path().c_str(), 0755);
+    ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+    ASSERT_EQ(::chmod((Lib + "/b/c").c_str(), 0), 0);
+    const auto theirs = test::RunProgram(
+        test::AsUnprivilegedUser({kCli, "run", "--rename", "--method", kMethodArtistTitle, Lib}));
+    if (theirs.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("setpriv (util-linux) is needed to run as another user");
+    EXPECT_EQ(theirs.Status, 1) << theirs.Err;
+    EXPECT_EQ(FailedInStatus(theirs.Err), "4") << theirs.Out << theirs.Err;
+    const auto theirRuns = test::RunProgram(test::AsUnprivilegedUser({kCli, "runs"}));
+    EXPECT_EQ(FailedInRuns(theirRuns.Out), "4") << theirRuns.Out << theirRuns.Err;
+    ::chmod((Lib + "/b/c").c_str(), 0755);
+}
+
 TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
 {
     WriteLibrary();

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and checks it as a Linux
 # installation: the file layout, the desktop entry, icon and AppStream
 # metadata (each passed by its own validator), manual pages that name every
-# option of --help, and that the installed window opens its help page from
+# option of --help (and, for sonvira-cli, every rename method), and that the installed window opens its help page from
 # share/sonvira.
 # Usage: install-test.sh BUILD_DIR
 set -euo pipefail
@@ -64,6 +64,12 @@ for program in sonvira sonvira-cli; do
     grep -qe "$option" <<<"$text" || fail "$page does not mention $option"
   done
 done
+# The command line's page lists every rename method by its caption.
+text=$(LC_ALL=C MANWIDTH=200 man -l "$prefix/share/man/man1/sonvira-cli.1.gz" 2>/dev/null)
+while IFS=$'\t' read -r index caption _; do
+  grep -qE "^ +$index +$(sed 's/[][]/\\&/g' <<<"$caption")\$" <<<"$text" ||
+    fail "the sonvira-cli page does not list method $index as '$caption'"
+done < <("$prefix/bin/sonvira-cli" methods)
 
 # The installed window's "View Help" (Alt+H) asks the desktop to open the page
 # in share/sonvira: a recording xdg-open stands in for the desktop's, and

@@ -17,19 +17,19 @@ TEST(RenameMethods, CaptionsAndPatterns)
         std::string_view pattern;
     };
     const Case cases[] = {
-        {"Artist - Album - Track - Title ", "abrt"},
-        {"Artist - Track - Title", "abt"},
+        {"Artist - Album - Track - Title", "abrt"},
+        {"Artist - Album - Title", "abt"},
         {"Artist - Album - Title - Track", "abtr"},
         {"Album - Track - Artist - Title", "brat"},
         {"Artist - Title", "at"},
         {"Artist - Album - Track", "abr"},
-        {"[Artist Directroy] [Album Directory] Track - Title", "ABrt"},
-        {"[Artist Directroy] [Album Directory] Artist -Track - Title", "ABart"},
-        {"[Artist Directroy] Artist - Album -Track - Title", "Aabrt"},
-        {"[Artist Directroy] Artist - Title", "Aat"},
+        {"[Artist Directory] [Album Directory] Track - Title", "ABrt"},
+        {"[Artist Directory] [Album Directory] Artist - Track - Title", "ABart"},
+        {"[Artist Directory] Artist - Album - Track - Title", "Aabrt"},
+        {"[Artist Directory] Artist - Title", "Aat"},
         {"[Album Directory] Artist - Track - Title", "Bart"},
         {"[Album Directory] Track - Artist - Title", "Brat"},
-        {"[Artist Directroy] [Album Directory] Artist - Album -Track - Title", "ABabrt"},
+        {"[Artist Directory] [Album Directory] Artist - Album - Track - Title", "ABabrt"},
     };
     ASSERT_EQ(RenameMethods.size(), std::size(cases));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
@@ -37,6 +37,28 @@ TEST(RenameMethods, CaptionsAndPatterns)
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Caption, cases[i].caption);
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Pattern, cases[i].pattern);
         EXPECT_EQ(PatternForMethod(i), cases[i].pattern);
+    }
+}
+
+// Each caption says what its pattern gives: the directory levels in brackets,
+// then the pieces of the file name in their order.
+TEST(RenameMethods, EachCaptionNamesWhatItsPatternGives)
+{
+    for (const RenameMethod& method : RenameMethods) {
+        std::string levels;
+        std::string pieces;
+        for (const char letter : method.Pattern) {
+            switch (letter) {
+            case 'A': levels += "[Artist Directory] "; break;
+            case 'B': levels += "[Album Directory] "; break;
+            case 'a': pieces += pieces.empty() ? "Artist" : " - Artist"; break;
+            case 'b': pieces += pieces.empty() ? "Album" : " - Album"; break;
+            case 'r': pieces += pieces.empty() ? "Track" : " - Track"; break;
+            case 't': pieces += pieces.empty() ? "Title" : " - Title"; break;
+            default: FAIL() << "unknown pattern letter " << letter;
+            }
+        }
+        EXPECT_EQ(method.Caption, levels + pieces);
     }
 }
 
@@ -89,8 +111,8 @@ TEST(BuildNameParts, PiecesSeparatorsAndCleaning)
         {"full stops stay in the directory only", "Aa", Tag("A.B.C.", "", 0, ""), "A.B.C.", "ABC"},
         {"a backslash in the artist makes two levels", "Aat", Tag("Jazz\\Blue", "", 0, ""), "Jazz\\Blue",
          "Jazz-Blue"},
-        {"artist .. gives no directory; the emptied piece keeps its separator", "Aat", Tag("..", "", 0, "S"), "",
-         " - S"},
+        {"artist .. gives no directory, and as a piece that cleaning empties no separator", "Aat",
+         Tag("..", "", 0, "S"), "", "S"},
         {"album .. below an artist leaves the artist level", "AB", Tag("X", "..", 0, ""), "X", ""},
         {"an artist of removable characters gives no directory", "A", Tag(":", "", 0, ""), "", ""},
         {"album level before artist level", "BA", Tag("X", "Y", 0, ""), "Y\\X", ""},
@@ -103,6 +125,56 @@ TEST(BuildNameParts, PiecesSeparatorsAndCleaning)
         const NameParts parts = BuildNameParts(c.pattern, c.tag);
         EXPECT_EQ(parts.DirPart, c.dir);
         EXPECT_EQ(parts.NamePart, c.file);
+    }
+}
+
+// Letters the merged tag cannot hold arrive as "?", which cleaning removes: a
+// field of them is left out like a missing one, without its separator, and
+// a name of nothing but blanks and separators is no name.
+TEST(BuildNameParts, FieldsThatCleaningEmptiesLeaveNoHoles)
+{
+    struct Case {
+        const char* name;
+        std::string_view pattern;
+        TID3v1Tag tag;
+        std::string dir;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"Cyrillic artist and title, Greek album", "abrt", Tag("????", "???? ????", 1, "????"), "", "T001"},
+        {"a piece that keeps a comma stays", "abrt", Tag("????", "", 2, "????, ????"), "", "T002 - , "},
+        {"codes 133 to 255 alone", "at", Tag("\xE9\xE9 \xFC", "", 0, "S"), "", "S"},
+        {"only full stops", "abt", Tag("A", "...", 0, "B"), "", "A - B"},
+        {"a blank level and an emptied one go", "ABrt", Tag("???? ????", "??????", 3, "Song"), "", "T003 - Song"},
+        {"an emptied artist level below which the album stays", "ABabrt", Tag("?????", "Live", 4, "?????"), "Live",
+         "Live - T004"},
+        {"nothing left: no name", "abrt", Tag("????", "????", 0, "????"), "", ""},
+        {"blanks and separators alone: no name", "at", Tag("  ", "", 0, "   "), "", ""},
+        {"a slash makes a hyphen, which is a name", "at", Tag("????", "", 0, "/"), "", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NameParts parts = BuildNameParts(c.pattern, c.tag);
+        EXPECT_EQ(parts.DirPart, c.dir);
+        EXPECT_EQ(parts.NamePart, c.file);
+    }
+}
+
+// A name whose pieces all keep something is the joined pieces cleaned as a
+// whole, byte for byte, under every method.
+TEST(BuildNameParts, NamesWithoutEmptiedPiecesAreJoinedThenCleaned)
+{
+    const std::string fields[] = {"",      "A",   "The Lanterns", "  x  ", "a/b",    "Caf\xE9",  "\x80 \x84",
+                                  "T000",  "x\\y", "..a",          "What?", "A  - B", "[Live] ", "\x01Z\x1F"};
+    for (const RenameMethod& method : RenameMethods) {
+        for (const std::string& artist : fields) {
+            for (const std::string& title : fields) {
+                SCOPED_TRACE(std::string(method.Pattern) + " [" + artist + "] [" + title + "]");
+                const NameParts joined = JoinNamePieces(method.Pattern, artist, "Disc 1", title, 7);
+                EXPECT_EQ(BuildNameParts(method.Pattern, Tag(artist, "Disc 1", 7, title)).NamePart,
+                          CleanFileNamePart(joined.NamePart));
+            }
+        }
     }
 }
 
@@ -143,9 +215,11 @@ TEST(CleanDirectoryPart, StepsInOrder)
     };
     const Case cases[] = {
         {"removed characters", ":'\"*?/<>|X\\", "X"},
-        {"three backslashes become two", "A\\\\\\B\\", "A\\\\B"},
-        {"four backslashes become two", "A\\\\\\\\B\\", "A\\\\B"},
-        {"pairs collapse before control codes go", "A\\\x01\\B\\", "A\\\\B"},
+        {"three backslashes leave no empty level", "A\\\\\\B\\", "A\\B"},
+        {"four backslashes leave no empty level", "A\\\\\\\\B\\", "A\\B"},
+        {"a level of control codes goes", "A\\\x01\\B\\", "A\\B"},
+        {"empty and blank levels go", "\\A\\ \\  \\B\\ \\", "A\\B"},
+        {"a level of nothing but blanks", " \\", ""},
         {"three blanks become two", "A   B\\", "A  B"},
         {"blanks collapse after control codes go", "A \x01 B\\", "A B"},
         {"the last character goes", "AB\\", "AB"},

@@ -38,6 +38,7 @@ public:
         int Index = 0;
         RowKind Kind = RowKind::Built;
         std::array<std::optional<std::string>, 4> Cells;
+        std::string Note; // empty for a row without one
     };
     // Called after each row is recorded: where a test changes a file between
     // its built row and its stamp.
@@ -49,6 +50,7 @@ public:
     // Every call in order, e.g. "SetRowCount 2", "ProcessMessages", "Row 3".
     std::vector<std::string> Calls;
     std::map<std::pair<int, int>, std::string> Cells; // (column, row) -> text
+    std::map<int, std::string> Notes;                  // row -> note
     std::vector<std::string> StatusTexts;
     std::vector<std::string> Errors;
     std::vector<int> TopRows;
@@ -93,6 +95,7 @@ public:
         Calls.push_back("SetRowCount " + std::to_string(count));
         if (count == 0) { // a new run clears the table
             Cells.clear();
+            Notes.clear();
             Rows.clear();
         }
     }
@@ -114,16 +117,22 @@ public:
     }
     void RowWritten(int row, RowKind kind) override
     {
-        Row written{row, kind, {}};
+        Row written{row, kind, {}, {}};
         for (int column = 0; column < 4; ++column) {
             const auto cell = Cells.find({column, row});
             if (cell != Cells.end())
                 written.Cells[static_cast<size_t>(column)] = cell->second;
         }
+        if (const auto note = Notes.find(row); note != Notes.end())
+            written.Note = note->second;
         Rows.push_back(written);
         Calls.push_back("Row " + std::to_string(row));
         if (OnRowWritten)
             OnRowWritten(*this, written);
+    }
+    void SetRowNote(int row, const std::string& note) override
+    {
+        Notes[row] = note;
     }
     void SetStatusText(const std::string& text) override
     {

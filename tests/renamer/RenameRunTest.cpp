@@ -218,13 +218,16 @@ TEST_F(RunFixture, WhichEntriesAreHandled)
     fs::create_directory_symlink(Root.Path(), Root / "loop");
     fs::create_directory_symlink(Root / "Vol 1", Root / "vol-link");
     Run.Button1Click();
-    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "a.MP3", Dir + "b.Mp3"}));
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Vol 1/w.mp3", Dir + "Vol. 1/v.mp3", Dir + "a.MP3",
+                                                       Dir + "b.Mp3", Dir + "dir.mp3/x.mp3"}));
     for (const auto& row : View.Rows)
         EXPECT_EQ(row.Cells[3], "A - S");
     // b.Mp3 wants a.MP3's new name.
     EXPECT_EQ(View.StatusTexts, (std::vector<std::string>{"Processing Directory: " + Dir,
                                                            "Processing Directory: " + Dir + "Vol 1/",
-                                                           "Done Processing: 3 files, 2 to rename, 1 with notes, 0 failed"}));
+                                                           "Processing Directory: " + Dir + "Vol. 1/",
+                                                           "Processing Directory: " + Dir + "dir.mp3/",
+                                                           "Done Processing: 5 files, 4 to rename, 1 with notes, 0 failed"}));
 
     RecordingRunView flat;
     flat.Directory = Root.Path();
@@ -242,6 +245,98 @@ TEST_F(RunFixture, TheFilterAppliesToFilesAndDirectories)
     View.Filter = "*OZZY*";
     Run.Button1Click();
     EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "OZZY live/ozzy two.mp3", Dir + "Ozzy - one.mp3"}));
+}
+
+// A filter of the extension the run takes picks files, in every directory;
+// any other filter keeps out the directories it does not match, and a run
+// that finds nothing so says why.
+TEST_F(RunFixture, AFilterOfTheExtensionAppliesToFilesOnly)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"top.mp3", "notes.txt", "Artist/Album/one.mp3", "Artist/two.MP3", "Artist/cover.jpg"})
+        Write(name, song);
+    struct Case {
+        const char* filter;
+        bool subDirectories;
+        std::vector<std::string> origins;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"*.mp3", true, {Dir + "Artist/Album/one.mp3", Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"},
+        {"*.MP3", true, {Dir + "Artist/Album/one.mp3", Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 3 files, 3 to rename, 0 with notes, 0 failed"},
+        {"t*.mp3", true, {Dir + "Artist/two.MP3", Dir + "top.mp3"},
+         "Done Processing: 2 files, 2 to rename, 0 with notes, 0 failed"},
+        {"*.mp3", false, {Dir + "top.mp3"}, "Done Processing: 1 files, 1 to rename, 0 with notes, 0 failed"},
+        {"*.mp?", true, {Dir + "top.mp3"}, "Done Processing: 1 files, 1 to rename, 0 with notes, 0 failed"},
+        {"*.jpg", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+        {"*one*", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+        {"*one*", false, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed"},
+        {"*.txt", true, {}, "Done Processing: 0 files, 0 to rename, 0 with notes, 0 failed; the filter also "
+                            "applies to folder names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + (c.subDirectories ? " with" : " without") + " sub-directories");
+        View.Filter = c.filter;
+        View.SubDirectories = c.subDirectories;
+        View.StatusTexts.clear();
+        Run.Button1Click();
+        EXPECT_EQ(Origins(View), c.origins);
+        EXPECT_EQ(View.StatusTexts.back(), c.status);
+    }
+}
+
+// Every directory whose name does not begin with a full stop is entered,
+// whatever full stops it holds further on; hidden ones stay out, without a row.
+TEST_F(RunFixture, DirectoriesWithAFullStopAreEnteredHiddenOnesAreNot)
+{
+    const Bytes song = test::TaggedMp3("A", "", "", "S");
+    for (const char* name : {"R.E.M./Automatic/a.mp3", "Best of Vol. 2/b.mp3", "dir.mp3/c.mp3", "x./d.mp3",
+                             ".git/e.mp3", ".Trash-1000/files/f.mp3", "..hidden/g.mp3"})
+        Write(name, song);
+    Run.Button1Click();
+    EXPECT_EQ(Origins(View), (std::vector<std::string>{Dir + "Best of Vol. 2/b.mp3", Dir + "R.E.M./Automatic/a.mp3",
+                                                       Dir + "dir.mp3/c.mp3", Dir + "x./d.mp3"}));
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 4 files, 4 to rename, 0 with notes, 0 failed");
+}
+
+// Non-Latin tags in the default mode: the fields whose letters all go leave
+// no holes, a file with nothing left is a no-name row, and every row that
+// lost letters says so; "Keep All Letters" loses none.
+TEST_F(RunFixture, RowsThatLoseLettersCarryANote)
+{
+    const auto tagged = [](std::string_view artist, std::string_view title, uint8_t encoding) {
+        return test::Concat({test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText(artist, encoding)),
+                                             test::Id3v2Frame("TIT2", test::EncodedText(title, encoding))}),
+                             test::MpegFrames(10)});
+    };
+    Write("1.mp3", tagged("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE", "Halo", 1));                // Кино, UTF-16
+    Write("2.mp3", tagged("Beyonc\xC3\xA9", "Halo", 3));                                       // Beyoncé, UTF-8
+    Write("3.mp3", tagged("\xE3\x81\x82", "\xCE\xA9\xCE\xB1", 2));                            // あ, Ωα
+    Write("4.mp3", tagged("Art", "Love \xE2\x99\xA5 \xC2\xA9 What?", 1));                    // ♥, ©: no letters
+    Write("5.mp3", V1Mp3({.Title = "Caf\xE9", .Artist = "Art"}));                              // Windows-1252
+    Write("6.mp3", test::Concat({test::Id3v2Tag({test::Id3v2Frame("TPE1", test::EncodedText("Art", 0)),
+                                                 test::Id3v2Frame("TALB", test::EncodedText("\xCE\xA9", 1)),
+                                                 test::Id3v2Frame("TIT2", test::EncodedText("T", 0))}),
+                                 test::MpegFrames(10)})); // the Greek album is no piece of "at"
+    View.Method = kArtistTitleMethod;
+    Run.Button1Click();
+    std::vector<std::string> rows;
+    for (const auto& row : View.Rows)
+        rows.push_back(row.Cells[1].value_or("") + " [" + row.Cells[3].value_or("") + "] " + row.Note);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1.mp3 [Halo] letters-dropped", "2.mp3 [Beyonc - Halo] letters-dropped",
+                                              "3.mp3 [No Tag Information] letters-dropped",
+                                              "4.mp3 [Art - Love  What] ", "5.mp3 [Art - Caf] letters-dropped",
+                                              "6.mp3 [Art - T] "}));
+    EXPECT_EQ(View.StatusTexts.back(), "Done Processing: 6 files, 5 to rename, 4 with notes, 0 failed");
+
+    View.KeepAllLetters = true;
+    Run.Button1Click();
+    for (const auto& row : View.Rows)
+        EXPECT_EQ(row.Note, "") << row.Cells[1].value_or("");
 }
 
 TEST_F(RunFixture, StopBeforeTheEleventhEntryEndsEveryEnclosingWalk)

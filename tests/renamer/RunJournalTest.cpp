@@ -59,6 +59,7 @@ TEST_F(JournalFixture, EveryLineComesBackWithEveryByteOfItsPaths)
         writer.AddStamped(first, {1, 2, 300, 0, 9});
         writer.AddMoved(first, {10, 11, 300, 0, 9});
         writer.AddFailed(second, "File exists");
+        writer.AddEntryFailed("/e/" + names, "Permission denied");
         writer.Sync();
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 2);
@@ -98,6 +99,10 @@ TEST_F(JournalFixture, EveryLineComesBackWithEveryByteOfItsPaths)
     EXPECT_FALSE(second.Stamped);
     EXPECT_EQ(second.Outcome, TJournalFile::TOutcome::Failed);
     EXPECT_EQ(second.Error, "File exists");
+    ASSERT_EQ(journal.EntryFailures.size(), 1u);
+    EXPECT_EQ(journal.EntryFailures[0].Path, "/e/" + names);
+    EXPECT_EQ(journal.EntryFailures[0].Error, "Permission denied");
+    EXPECT_EQ(FailedCount(journal), 2);
 }
 
 TEST_F(JournalFixture, TwoWritersInOneMomentGetTwoJournals)

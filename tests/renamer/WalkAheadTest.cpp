@@ -48,12 +48,13 @@ TEST(WalkAhead, NamesWhatTheRunAnalysesInItsOrder)
     const auto song = test::TaggedMp3("A", "", "", "S");
     for (const char* name : {"a/1.mp3", "a.b/2.mp3", "a b/3.mp3", "ab.mp3", "a.mp3", "B/4.MP3", "b/5.mp3",
                              "b/c/6.mp3", "b/c/7.mp3", "b/0.mp3", "x.wav", "y.mp3.bak", "d.mp3/8.mp3", "Z.mp3",
-                             "e/f/g/9.mp3", "e/f/g/Vol. 2/10.mp3", "\xC3\xA9.mp3", "~.mp3"})
+                             "e/f/g/9.mp3", "e/f/g/Vol. 2/10.mp3", "\xC3\xA9.mp3", "~.mp3", ".git/11.mp3",
+                             "R.E.M./12.mp3"})
         test::WriteFileWithParents(root / name, song);
     fs::create_directory_symlink(root / "b", root / "link");
     fs::create_symlink(root / "Z.mp3", root / "z-link.mp3");
 
-    for (const char* filter : {"*.*", "*b*", "*.mp3"}) {
+    for (const char* filter : {"*.*", "*b*", "*.mp3", "*2*", "*.mp?"}) {
         for (const bool subDirectories : {true, false}) {
             SCOPED_TRACE(std::string(filter) + (subDirectories ? " with" : " without") + " sub-directories");
             RecordingRunView view;

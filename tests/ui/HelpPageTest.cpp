@@ -1,13 +1,15 @@
 #include "ui/HelpPage.h"
 
+#include "renamer/NameBuilder.h"
 #include "tests/support/TempDir.h"
 #include "ui/ResultsModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextDocument>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace sonvira::test {
 namespace {
@@ -58,6 +60,31 @@ TEST(HelpPageTest, TellsWhatTheWindowDoes)
     }
     EXPECT_FALSE(text.contains(QStringLiteral("empty field means the root"))) << "an empty Move-To is refused";
     EXPECT_FALSE(text.contains(QStringLiteral("The first real run after the window opens asks")));
+}
+
+// The page lists the methods by their captions, in the list's order, each
+// beside what it makes of the page's example tag.
+TEST(HelpPageTest, ListsEveryMethodWithWhatItGives)
+{
+    const Bytes bytes = ReadFile(QCoreApplication::applicationDirPath().toStdString() + "/Sonvira.html");
+    const std::string page(bytes.begin(), bytes.end());
+    TID3v1Tag tag;
+    tag.Artist = "The Lanterns";
+    tag.Album = "Harbour Lights";
+    tag.Track = 7;
+    tag.Title = "Slow River";
+    size_t at = 0;
+    for (const RenameMethod& method : RenameMethods) {
+        const NameParts parts = BuildNameParts(method.Pattern, tag);
+        std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
+        std::replace(place.begin(), place.end(), '\\', '/');
+        const std::string row =
+            "<tr><td>" + std::string(method.Caption) + "</td><td>" + place + parts.NamePart + ".mp3</td></tr>";
+        const size_t found = page.find(row, at);
+        EXPECT_NE(found, std::string::npos) << row;
+        if (found != std::string::npos)
+            at = found + row.size();
+    }
 }
 
 } // namespace
