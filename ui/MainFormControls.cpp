@@ -265,11 +265,13 @@ void TtMainForm::ConnectHandlers()
     // Enter in a field starts the run as the button does.
     for (QLineEdit* field : {edDirectory, edFilter, Edit3})
         connect(field, &QLineEdit::returnPressed, this, &TtMainForm::Button1Click);
-    connect(edDirectory, &QLineEdit::editingFinished, this, [this] {
-        ExpandHomeIn(edDirectory);
-        TakeFolderOfFileIn(edDirectory);
+    // The fields, not the form, are captured: a field loses its focus, and so
+    // finishes editing, while the form is being destroyed.
+    connect(edDirectory, &QLineEdit::editingFinished, this, [field = edDirectory] {
+        ExpandHomeIn(field);
+        TakeFolderOfFileIn(field);
     });
-    connect(Edit3, &QLineEdit::editingFinished, this, [this] { ExpandHomeIn(Edit3); });
+    connect(Edit3, &QLineEdit::editingFinished, this, [field = Edit3] { ExpandHomeIn(field); });
     connect(edDirectory, &QLineEdit::textEdited, this, &TtMainForm::DirectoryEdited);
     connect(RenameGrid, &TResultsGrid::OpenFolderRequested, this, &TtMainForm::OpenContainingFolder);
     connect(RenameGrid, &TResultsGrid::Resized, this, &TtMainForm::FormResize);
