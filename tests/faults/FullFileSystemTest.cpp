@@ -51,6 +51,7 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         Bytes song = test::TaggedMp3("Artist", "", "", "Title");
         song.resize(size, 0x55);
         test::WriteFile(*mount / "song.mp3", song);
+        const auto before = fs::last_write_time(*mount / "song.mp3");
         mount->Fill("filler");
 
         RecordingRunView view;
@@ -66,6 +67,7 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         EXPECT_EQ(view.Rows[1].Cells[3], "Stream write error");
         EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
         EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
+        EXPECT_EQ(fs::last_write_time(*mount / "song.mp3"), before) << "the file's time changed";
     }
 }
 
@@ -95,7 +97,8 @@ TEST(FullFileSystem, AKillDuringTheStampLeavesNoPartOfATrailer)
 }
 
 // A move into another file system that is full, or read-only, fails as a
-// whole: the source stays (stamped, as the stamp comes first), the target file
+// whole: the source stays as it was (a read-only target is found before the
+// stamp, a full one takes the stamp back, times included), the target file
 // system holds no partial or temporary file, and the run reports the move.
 TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
 {
@@ -122,6 +125,7 @@ TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
         Bytes song = test::TaggedMp3("Art", "Alb", "2", "Tit");
         song.resize(128 * 1024, 0x55); // more than a full tmpfs has left
         test::WriteFile(source / "x.mp3", song);
+        const auto before = fs::last_write_time(source / "x.mp3");
 
         RecordingRunView view;
         view.Directory = source.Path();
@@ -135,9 +139,8 @@ TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
         EXPECT_EQ(view.Rows[1].Kind, RowKind::MoveFailed);
         EXPECT_EQ(view.Rows[1].Cells[2], "Error Moving");
         EXPECT_EQ(view.Rows[1].Cells[3], c.error);
-        const Bytes kept = test::ReadFile(source / "x.mp3");
-        ASSERT_EQ(kept.size(), song.size() + 128) << "the source is not the stamped file";
-        EXPECT_TRUE(std::equal(song.begin(), song.end(), kept.begin()));
+        EXPECT_TRUE(test::ReadFile(source / "x.mp3") == song) << "the source is not as it was";
+        EXPECT_EQ(fs::last_write_time(source / "x.mp3"), before);
         EXPECT_EQ(FilesBelow(mount->Path()), c.readOnly ? std::vector<std::string>{}
                                                         : std::vector<std::string>{"filler"});
     }
