@@ -19,6 +19,7 @@
 #include <map>
 #include <random>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -529,6 +530,33 @@ TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
     EXPECT_FALSE(fs::exists(oldJournal));
     EXPECT_EQ(Cli({"undo"}).Status, 2) << "no run left to undo";
     EXPECT_EQ(Cli({"runs", "--prune", "x"}).Status, 2);
+}
+
+// A run still going on holds a lock on its journal (here the test holds it
+// for the run): pruning leaves the journal however old, and undo refuses it.
+TEST_F(UndoFixture, AJournalInUseIsNeitherPrunedNorUndone)
+{
+    WriteLibrary();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const auto lines = test::Lines(Cli({"runs"}).Out);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string journal = lines[0].substr(lines[0].rfind("  ") + 2);
+    fs::last_write_time(journal, fs::file_time_type::clock::now() - std::chrono::hours(24 * 10));
+    const auto moved = Tree();
+
+    const int held = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(Cli({"runs", "--prune", "7"}).Status, 0);
+    EXPECT_TRUE(fs::exists(journal)) << "the journal of a run in progress was pruned";
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 1);
+    EXPECT_NE(undo.Err.find("is still going on"), std::string::npos) << undo.Err;
+    EXPECT_EQ(Tree(), moved);
+
+    ::close(held);
+    EXPECT_EQ(Cli({"runs", "--prune", "7"}).Status, 0);
+    EXPECT_FALSE(fs::exists(journal));
 }
 
 } // namespace
