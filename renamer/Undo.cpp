@@ -39,6 +39,19 @@ constexpr std::string_view kTmpSuffix = ".tmp";
 // Block size of the comparison of two files' bytes.
 constexpr size_t kCompareBlockSize = 1 << 16;
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the file's new name is its old one in other letter case, in the
+// same folder: where case is ignored, both name one entry.
+bool IsCaseVariant(const TJournalFile& file)
+{
+    const std::string oldName = NameOf(file.OldPath);
+    const std::string newName = NameOf(file.NewPath);
+    return oldName != newName && ExtractFilePath(file.OldPath) == ExtractFilePath(file.NewPath) &&
+           std::equal(oldName.begin(), oldName.end(), newName.begin(), newName.end(),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
 bool SameTime(int64_t a, int64_t b, int64_t precisionNs) { return a > b ? a - b < precisionNs : b - a < precisionNs; }
 
 // The size of the file's bytes that no stamp ever writes.
@@ -182,6 +195,7 @@ void TUndoRun::Finish()
 TUndoRun::TLook TUndoRun::LookAt(const TJournalFile& file) const
 {
     TLook look;
+    look.CaseVariant = IsCaseVariant(file);
     look.PrecisionNs = std::max(TimePrecisionNs(ExtractFilePath(file.OldPath)), TimePrecisionNs(ExtractFilePath(file.NewPath)));
     // A move across file systems gives the file a new inode, and so does
     // its move back.
@@ -240,8 +254,8 @@ void TUndoRun::UndoFile(const TJournalFile& file)
     if (file.Outcome == TJournalFile::TOutcome::Failed && !file.Stamped)
         return;
     const TLook look = LookAt(file);
-    const TState atOld = StateAt(file, look, file.OldPath);
-    const TState atNew = file.NewPath == file.OldPath ? TState::Absent : StateAt(file, look, file.NewPath);
+    const TState atOld = StateOfName(file, look, file.OldPath);
+    const TState atNew = file.NewPath == file.OldPath ? TState::Absent : StateOfName(file, look, file.NewPath);
     const bool wholeAtNew = atNew == TState::Stamped || atNew == TState::Original;
     std::string from;
     if (atOld == TState::Original) {
@@ -254,7 +268,7 @@ void TUndoRun::UndoFile(const TJournalFile& file)
         from = file.OldPath;
     } else if (wholeAtNew) {
         from = file.NewPath;
-    } else if (atOld == TState::Absent && atNew != TState::Other) {
+    } else if ((atOld == TState::Absent || atOld == TState::Empty) && atNew != TState::Other) {
         // A kill between two renames of the run or of an undo left it under
         // a hidden name beside its old or new one.
         for (const std::string& folder : {ExtractFilePath(file.OldPath), ExtractFilePath(file.NewPath)}) {
@@ -281,8 +295,10 @@ void TUndoRun::UndoFile(const TJournalFile& file)
     if (from != file.OldPath) {
         // An empty file under the old name is a reservation of a rename
         // that a kill cut short.
-        if (atOld == TState::Empty && StateAt(file, look, file.OldPath) == TState::Empty)
+        if (atOld == TState::Empty && StateOfName(file, look, file.OldPath) == TState::Empty)
             ::unlink(file.OldPath.c_str());
+        if (look.CaseVariant && atNew == TState::Empty && StateOfName(file, look, file.NewPath) == TState::Empty)
+            ::unlink(file.NewPath.c_str());
         if (!MoveBack(file, from))
             return;
     } else if (atNew == TState::Stamped && SameLeadingBytes(file.OldPath, file.NewPath, AudioSize(file))) {
@@ -290,7 +306,17 @@ void TUndoRun::UndoFile(const TJournalFile& file)
         ::unlink(file.NewPath.c_str());
     }
     RestoreContents(file, look);
-    RemoveLeftovers(file, look, StateAt(file, look, file.NewPath));
+    RemoveLeftovers(file, look, StateOfName(file, look, file.NewPath));
+}
+
+TUndoRun::TState TUndoRun::StateOfName(const TJournalFile& file, const TLook& look, const std::string& path) const
+{
+    // A lookup that ignores case would find the other spelling's entry (or
+    // a stale one the driver still caches): only the spelling the folder
+    // lists is looked at.
+    if (look.CaseVariant && !HasEntryNamed(ExtractFilePath(path), NameOf(path)))
+        return TState::Absent;
+    return StateAt(file, look, path);
 }
 
 bool TUndoRun::MoveBack(const TJournalFile& file, const std::string& from)
@@ -303,8 +329,9 @@ bool TUndoRun::MoveBack(const TJournalFile& file, const std::string& from)
     journal_->Sync();
     std::vector<std::string> made;
     std::string error;
+    const bool caseOnly = IsCaseVariant(file) && from == file.NewPath;
     if (!ForceDirectories(ExtractFilePath(file.OldPath), made, error) ||
-        !MoveFileNoReplace(from, file.OldPath, error)) {
+        !(caseOnly ? RenameThroughTemporary(from, file.OldPath, error) : MoveFileNoReplace(from, file.OldPath, error))) {
         journal_->AddFailed(id, error);
         rows_.AddResultRow(RowKind::MoveFailed, ExtractFilePath(from), NameOf(from), kErrorMovingCell, error);
         return false;

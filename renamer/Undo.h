@@ -49,10 +49,14 @@ private:
     struct TLook {
         int64_t PrecisionNs = 1; // the coarsest time step of its two folders
         bool Crossed = false;    // its move crossed file systems: new inodes
+        bool CaseVariant = false; // its new name is its old one in other case
     };
 
     TLook LookAt(const TJournalFile& file) const;
     TState StateAt(const TJournalFile& file, const TLook& look, const std::string& path) const;
+    // The same at the file's old or new path, looked at only where its
+    // folder lists that spelling when the two differ only in letter case.
+    TState StateOfName(const TJournalFile& file, const TLook& look, const std::string& path) const;
     // The state of found at path, whose last 128 bytes are tail.
     TState StateOf(const TJournalFile& file, const TLook& look, const std::string& path, const TFileIdentity& found,
                    const std::optional<TTrailerBytes>& tail) const;

@@ -532,6 +532,37 @@ TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
     EXPECT_EQ(Cli({"runs", "--prune", "x"}).Status, 2);
 }
 
+// A change of letter case alone goes through a hidden name where the file
+// system ignores case; killed between the two renames (through FUSE each
+// over a reservation), the run leaves the file under that name and an empty
+// reservation under its old one. Undo gives it back its name.
+TEST_F(UndoFixture, AFileLeftUnderItsHiddenNameComesBack)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountFuseFat(4 << 20, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+    const auto before = test::Manifest(mount->Path());
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=rename:signal=SIGKILL:when=2",
+        {kCli, "run", "--rename", "--quiet", "--method", kMethodArtistTitle, *mount / "d"}));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    ASSERT_NE(run.Status, 0) << "the run was not killed";
+    bool hidden = false;
+    for (const auto& item : fs::directory_iterator(*mount / "d"))
+        hidden = hidden || item.path().filename().string().ends_with(".tmp");
+    ASSERT_TRUE(hidden) << "the kill came elsewhere";
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    std::string left;
+    for (const auto& item : fs::directory_iterator(*mount / "d"))
+        left += item.path().filename().string() + " ";
+    EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(mount->Path())), "") << left;
+}
+
 // A run still going on holds a lock on its journal (here the test holds it
 // for the run): pruning leaves the journal however old, and undo refuses it.
 TEST_F(UndoFixture, AJournalInUseIsNeitherPrunedNorUndone)

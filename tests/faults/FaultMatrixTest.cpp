@@ -135,16 +135,20 @@ std::vector<TCall> CallsOf(const std::vector<std::string>& argv, const std::stri
 }
 
 // The songs of one round: half with a trailer (the stamp writes over it),
-// half without (the stamp appends one).
+// half without (the stamp appends one). The last one's name is its name
+// "Artist - Title" in small letters: renamed in place where case is ignored,
+// it goes through a hidden name.
 void WriteSongs(const std::string& directory, int count)
 {
     for (int i = 0; i < count; ++i) {
         const std::string n = std::to_string(i);
-        Bytes song = test::Concat({test::TaggedMp3("Art" + std::to_string(i % 2), "Alb", n, "T" + n),
+        const std::string artist = "Art" + std::to_string(i % 2);
+        Bytes song = test::Concat({test::TaggedMp3(artist, "Alb", n, "T" + n),
                                    test::Text(std::string(700 + i, static_cast<char>('a' + i)))});
         if (i % 2 == 0)
             song = test::Concat({song, test::Id3v1Trailer({.Title = "old"})});
-        test::WriteFileWithParents(directory + "/" + n + ".mp3", song);
+        const std::string name = i + 1 < count ? n : "art" + std::to_string(i % 2) + " - t" + n;
+        test::WriteFileWithParents(directory + "/" + name + ".mp3", song);
     }
 }
 
