@@ -387,19 +387,25 @@ void TUndoRun::RestoreContents(const TJournalFile& file, const TLook& look)
 
 void TUndoRun::RemoveLeftovers(const TJournalFile& file, const TLook& look, TState atNew)
 {
-    // The file is whole at its old path: a reservation at its new one, a
-    // source set aside and a partial copy of a killed move are of no more
-    // use. Only names of the run's or its undos' processes are looked at.
+    // The file is whole at its old path: a reservation at its new one or
+    // under a hidden name, a source set aside and a partial copy of a killed
+    // move are of no more use. Only names of the run's or its undos'
+    // processes are looked at.
     if (atNew == TState::Empty)
         ::unlink(file.NewPath.c_str());
     for (const std::string& folder : {ExtractFilePath(file.OldPath), ExtractFilePath(file.NewPath)}) {
         for (const std::string& part : LeftoversIn(folder, pids_, kPartSuffix))
             ::unlink(part.c_str());
-        for (const std::string& gone : LeftoversIn(folder, pids_, kGoneSuffix)) {
-            const TState state = StateAt(file, look, gone);
-            if ((state == TState::Stamped || state == TState::Original) &&
-                SameLeadingBytes(file.OldPath, gone, AudioSize(file)))
-                ::unlink(gone.c_str());
+        // An empty hidden name is the reservation of a rename a kill cut
+        // short; a source set aside goes when it holds this file's bytes.
+        for (std::string_view suffix : {kTmpSuffix, kGoneSuffix}) {
+            for (const std::string& aside : LeftoversIn(folder, pids_, suffix)) {
+                const TState state = StateAt(file, look, aside);
+                if (state == TState::Empty ||
+                    (suffix == kGoneSuffix && (state == TState::Stamped || state == TState::Original) &&
+                     SameLeadingBytes(file.OldPath, aside, AudioSize(file))))
+                    ::unlink(aside.c_str());
+            }
         }
     }
 }

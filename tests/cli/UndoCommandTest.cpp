@@ -533,34 +533,36 @@ TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
 }
 
 // A change of letter case alone goes through a hidden name where the file
-// system ignores case; killed between the two renames (through FUSE each
-// over a reservation), the run leaves the file under that name and an empty
-// reservation under its old one. Undo gives it back its name.
-TEST_F(UndoFixture, AFileLeftUnderItsHiddenNameComesBack)
+// system ignores case; through FUSE each of its two renames goes over a
+// reservation. Killed at the first, the run leaves an empty reservation under
+// the hidden name beside the stamped file; at the second, the file under the
+// hidden name and an empty reservation under its old one. Undo gives the file
+// back its name, bytes and time and removes the reservations.
+TEST_F(UndoFixture, AKillBetweenTheRenamesOfALetterCaseChangeIsTakenBack)
 {
-    std::string whyNot;
-    const auto mount = test::ScopedMount::MountFuseFat(4 << 20, whyNot);
-    if (!mount)
-        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
-    test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
-    const auto before = test::Manifest(mount->Path());
-    const auto run = test::RunProgram(test::UnderStrace(
-        "inject=rename:signal=SIGKILL:when=2",
-        {kCli, "run", "--rename", "--quiet", "--method", kMethodArtistTitle, *mount / "d"}));
-    if (run.StartError != 0)
-        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
-    ASSERT_NE(run.Status, 0) << "the run was not killed";
-    bool hidden = false;
-    for (const auto& item : fs::directory_iterator(*mount / "d"))
-        hidden = hidden || item.path().filename().string().ends_with(".tmp");
-    ASSERT_TRUE(hidden) << "the kill came elsewhere";
+    for (const char* when : {"1", "2"}) {
+        SCOPED_TRACE(std::string("killed at rename ") + when);
+        std::string whyNot;
+        const auto mount = test::ScopedMount::MountFuseFat(4 << 20, whyNot);
+        if (!mount)
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+        test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+        const auto before = test::Manifest(mount->Path());
+        const auto run = test::RunProgram(test::UnderStrace(
+            std::string("inject=rename:signal=SIGKILL:when=") + when,
+            {kCli, "run", "--rename", "--quiet", "--method", kMethodArtistTitle, *mount / "d"}));
+        if (run.StartError != 0)
+            SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+        ASSERT_NE(run.Status, 0) << "the run was not killed";
+        bool hidden = false;
+        for (const auto& item : fs::directory_iterator(*mount / "d"))
+            hidden = hidden || item.path().filename().string().ends_with(".tmp");
+        ASSERT_TRUE(hidden) << "the kill came elsewhere";
 
-    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
-    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
-    std::string left;
-    for (const auto& item : fs::directory_iterator(*mount / "d"))
-        left += item.path().filename().string() + " ";
-    EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(mount->Path())), "") << left;
+        const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+        EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+        EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(mount->Path())), "");
+    }
 }
 
 // A run still going on holds a lock on its journal (here the test holds it
