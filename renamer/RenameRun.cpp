@@ -134,6 +134,8 @@ void TRenameRun::Button1Click()
     try {
         inputs_ = view_.RunInputs();
         notes_ = TClashNotes();
+        writableFolders_ = {};
+        readBackDevice_.reset();
         // An empty move-to text would place the artist directories below
         // the root of the machine.
         if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty()) {
