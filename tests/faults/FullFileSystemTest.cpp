@@ -37,15 +37,22 @@ std::vector<std::string> FilesBelow(const std::string& root)
 
 // A file that has no trailer gains one when it is stamped, and a full file
 // system refuses it, also when part of it would still fit: the file keeps its
-// exact bytes and its name, and gets its built row and a failure row.
+// exact bytes, its time and its name, and gets its built row and a failure
+// row. Through fusefat too, which sets a written file's time as it closes.
 TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
 {
+    struct Case {
+        bool Fat;
+        size_t Size;
+    };
     // tmpfs hands out whole pages: one size needs a new page for the first
     // byte of the trailer, the other takes 64 bytes of it before it fails.
-    for (const size_t size : {size_t{4096}, size_t{4096 - 64}}) {
-        SCOPED_TRACE(size);
+    for (const Case& c : {Case{false, 4096}, Case{false, 4096 - 64}, Case{true, 4096}}) {
+        const size_t size = c.Size;
+        SCOPED_TRACE(std::string(c.Fat ? "fusefat " : "tmpfs ") + std::to_string(size));
         std::string whyNot;
-        const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
+        const auto mount = c.Fat ? test::ScopedMount::MountFuseFat(1024 * 1024, whyNot)
+                                 : test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
         if (!mount)
             SONVIRA_SKIP_OUTSIDE_CI(whyNot);
         Bytes song = test::TaggedMp3("Artist", "", "", "Title");
