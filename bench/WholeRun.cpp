@@ -6,8 +6,9 @@
 //   window  Button1Click of the real window under the offscreen platform;
 // then the results table alone with many rows, and last, where it may drop
 // the page cache (as root), the floor and the cli again, each started on a
-// cold cache, and last the cost of the run journal: rename runs over fresh
-// copies of the tree with the journal and without it. It prints files per
+// cold cache, and last rename runs over fresh copies of the tree with the
+// journal and without it, against the rename floor (sonvira-bench-floor
+// --rename). It prints files per
 // second, peak memory and the ratios, and writes everything as JSON.
 #include "bench/Corpus.h"
 
@@ -50,7 +51,8 @@ constexpr const char* kUsage =
     "table. Then, as root, R times each the floor and the cli run after dropping the\n"
     "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
     "in place) over a fresh copy of the tree (DIR-rename, written and synced first),\n"
-    "with its journal (below DIR-rename-state) and with --no-journal. Writes the\n"
+    "with its journal (below DIR-rename-state) and with --no-journal, and the rename\n"
+    "floor (sonvira-bench-floor --rename) likewise. Writes the\n"
     "figures to FILE (default bench.json). PROGRAM stands in for this build's\n"
     "sonvira-cli.\n";
 
@@ -331,44 +333,87 @@ private:
                 {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
     }
 
-    // Rename runs with the journal and with --no-journal, alternating which
-    // goes first, each over a fresh copy of the tree on the tree's file
-    // system: the journal's cost is their ratio.
+    // Rename runs with the journal and with --no-journal, and the rename
+    // floor, rotating which goes first, each over a fresh copy of the tree on
+    // the tree's file system: the journal's cost is the ratio of the first
+    // two, the run's cost per renamed file over the floor's the third.
     json MeasureRename() const
     {
         namespace fs = std::filesystem;
         const std::string tree = options_.CorpusDir + "-rename";
         const std::string state = fs::absolute(options_.CorpusDir + "-rename-state").string();
-        Series journal("journal"), without("without");
-        std::vector<double> journalOverWithout;
+        Series journal("journal"), without("without"), floor("rename floor");
+        std::vector<double> journalOverWithout, renameOverFloor;
         for (int round = 0; round < options_.Runs; ++round) {
-            double journalSeconds = 0, withoutSeconds = 0;
-            for (int slot = 0; slot < 2; ++slot) {
-                const bool withJournal = (round + slot) % 2 == 0;
-                const ChildRun child = Rename(tree, state, withJournal);
-                (withJournal ? journalSeconds : withoutSeconds) = child.WallSeconds;
-                (withJournal ? journal : without).Add(child.WallSeconds, child);
+            double journalSeconds = 0, withoutSeconds = 0, journalPerFile = 0, floorPerFile = 0;
+            for (int slot = 0; slot < 3; ++slot) {
+                const int contender = (round + slot) % 3;
+                int renamed = 0;
+                const ChildRun child = contender == 2 ? RenameFloorRun(tree, renamed)
+                                                      : Rename(tree, state, contender == 0, renamed);
+                (contender == 0 ? journal : contender == 1 ? without : floor).Add(child.WallSeconds, child);
+                const double perFile = child.WallSeconds / std::max(renamed, 1);
+                if (contender == 0) {
+                    journalSeconds = child.WallSeconds;
+                    journalPerFile = perFile;
+                } else if (contender == 1) {
+                    withoutSeconds = child.WallSeconds;
+                } else {
+                    floorPerFile = perFile;
+                }
             }
             journalOverWithout.push_back(journalSeconds / withoutSeconds);
+            renameOverFloor.push_back(journalPerFile / floorPerFile);
         }
         fs::remove_all(tree);
         fs::remove_all(state);
         return {{"Journal", journal.ToJson(files_)},
                 {"WithoutJournal", without.ToJson(files_)},
+                {"RenameFloor", floor.ToJson(files_)},
                 {"RatioJournalOverWithout", journalOverWithout},
-                {"MedianRatioJournalOverWithout", Median(journalOverWithout)}};
+                {"MedianRatioJournalOverWithout", Median(journalOverWithout)},
+                {"RatioRenameOverFloorPerRenamedFile", renameOverFloor},
+                {"MedianRatioRenameOverFloor", Median(renameOverFloor)}};
+    }
+
+    // A fresh copy of the tree at tree, put on the disk; returns its MP3 paths.
+    std::vector<std::string> FreshTree(const std::string& tree) const
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(tree);
+        Expect("rename tree", GenerateCorpus(tree, options_.Corpus).Mp3Files, files_);
+        ::sync();
+        return Mp3Paths(tree);
+    }
+
+    static std::vector<std::string> Mp3Paths(const std::string& tree)
+    {
+        std::vector<std::string> paths;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(tree)) {
+            if (item.is_regular_file() && item.path().extension() == ".mp3")
+                paths.push_back(item.path().string());
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    // How many MP3 paths of tree were not there before.
+    static int NewPaths(const std::string& tree, const std::vector<std::string>& before)
+    {
+        int count = 0;
+        for (const std::string& path : Mp3Paths(tree))
+            count += std::binary_search(before.begin(), before.end(), path) ? 0 : 1;
+        return count;
     }
 
     // sonvira-cli run --rename, method 0 in place, over a copy of the tree
     // made afresh (generated from the same options) and put on the disk
     // first; its journal, if any, goes below state.
-    ChildRun Rename(const std::string& tree, const std::string& state, bool withJournal) const
+    ChildRun Rename(const std::string& tree, const std::string& state, bool withJournal, int& renamed) const
     {
         namespace fs = std::filesystem;
-        fs::remove_all(tree);
         fs::remove_all(state);
-        Expect("rename tree", GenerateCorpus(tree, options_.Corpus).Mp3Files, files_);
-        ::sync();
+        const std::vector<std::string> before = FreshTree(tree);
         std::vector<std::string> args{options_.CliPath, "run", "--rename", "--method", "0", "--format", "json",
                                       "--quiet"};
         if (!withJournal)
@@ -381,6 +426,16 @@ private:
         if (fs::exists(state) != withJournal)
             throw std::runtime_error(withJournal ? "the rename run wrote no journal"
                                                  : "the rename run with --no-journal wrote a journal");
+        renamed = NewPaths(tree, before);
+        return child;
+    }
+
+    // The rename floor over a fresh copy of the tree.
+    ChildRun RenameFloorRun(const std::string& tree, int& renamed) const
+    {
+        const std::vector<std::string> before = FreshTree(tree);
+        const ChildRun child = RunChild({SONVIRA_BENCH_FLOOR_PATH, "--rename", tree}, {}, false);
+        renamed = NewPaths(tree, before);
         return child;
     }
 
@@ -464,6 +519,8 @@ private:
                         rename.at("Journal").at("MedianSeconds").get<double>(),
                         rename.at("WithoutJournal").at("MedianSeconds").get<double>(),
                         rename.at("MedianRatioJournalOverWithout").get<double>());
+            std::printf("ratio rename/floor (per renamed file, the run with its journal): %.3f\n",
+                        rename.at("MedianRatioRenameOverFloor").get<double>());
         }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 

@@ -61,7 +61,9 @@ int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     const std::time_t oldest = std::time(nullptr) - static_cast<std::time_t>(pruneDays) * kSecondsPerDay;
     for (const std::string& path : ListJournals()) {
         struct stat info {};
-        if (pruneDays >= 0 && ::stat(path.c_str(), &info) == 0 && info.st_mtime < oldest) {
+        // The journal of a run still going on is never deleted, however old
+        // its last line.
+        if (pruneDays >= 0 && ::stat(path.c_str(), &info) == 0 && info.st_mtime < oldest && !JournalInUse(path)) {
             if (::unlink(path.c_str()) != 0) {
                 err << "sonvira-cli: cannot delete '" << TerminalText(path, Unshown::HexEscape)
                     << "': " << SysErrorMessage(errno) << '\n';

@@ -16,6 +16,15 @@ constexpr long kFuseMagic = 0x65735546;
 constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
 
+constexpr int64_t kFatTimeStepNs = 2'000'000'000;
+
+// The statfs f_type of the file system holding path; 0 when it cannot be told.
+long FileSystemType(const std::string& path)
+{
+    struct statfs info {};
+    return ::statfs(path.c_str(), &info) == 0 ? static_cast<long>(info.f_type) : 0;
+}
+
 char SwapCase(char c)
 {
     if (c >= 'a' && c <= 'z')
@@ -37,11 +46,16 @@ std::optional<TFileIdentity> IdentityOf(const std::string& path)
 
 bool InodesLastAcrossMounts(const std::string& path)
 {
-    struct statfs info {};
-    if (::statfs(path.c_str(), &info) != 0)
-        return true;
-    const long type = static_cast<long>(info.f_type);
+    const long type = FileSystemType(path);
     return type != kFuseMagic && type != kMsdosMagic && type != kExfatMagic;
+}
+
+bool IsFuseFileSystem(const std::string& path) { return FileSystemType(path) == kFuseMagic; }
+
+int64_t TimePrecisionNs(const std::string& path)
+{
+    const long type = FileSystemType(path);
+    return type == kFuseMagic || type == kMsdosMagic || type == kExfatMagic ? kFatTimeStepNs : 1;
 }
 
 

@@ -42,6 +42,16 @@ std::optional<TFileIdentity> IdentityOf(const std::string& path);
 // and time can tell their files apart.
 bool InodesLastAcrossMounts(const std::string& path);
 
+// Whether path lies on a FUSE file system, whose driver may write and keep
+// times in ways of its own.
+bool IsFuseFileSystem(const std::string& path);
+
+// The steps in which the file system holding path keeps modification times,
+// in nanoseconds: 2 seconds on FAT and where a FUSE driver (often FAT's)
+// decides, 1 elsewhere. Times compared across a write or a move are compared
+// in these steps.
+int64_t TimePrecisionNs(const std::string& path);
+
 // Whether the file system that holds directory (or, while it does not exist,
 // its nearest existing parent) takes names that differ only in ASCII letter
 // case for one name. Found by looking up that directory's own name with its

@@ -74,17 +74,30 @@ int RenameNoReplace(const std::string& from, const std::string& to)
         // No hard links either (FAT through FUSE, for one): the target name
         // is reserved by creating it exclusively, and the rename replaces
         // only that reservation, never a file another program (or a second
-        // run) put there. A kill between the two leaves an empty file under
-        // the target name.
+        // run) put there: the name is looked at again right before the
+        // rename, and one that no longer holds the reservation fails. A kill
+        // between the two leaves an empty file under the target name.
         const int reservation = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (reservation < 0)
             return errno;
+        struct stat reserved {};
+        const int statFailure = ::fstat(reservation, &reserved) == 0 ? 0 : errno;
         ::close(reservation);
+        if (statFailure != 0) {
+            ::unlink(to.c_str());
+            return statFailure;
+        }
+        const auto stillReserved = [&] {
+            struct stat found {};
+            return ::lstat(to.c_str(), &found) == 0 && SameInode(found, reserved) && S_ISREG(found.st_mode) &&
+                   found.st_size == 0;
+        };
+        if (!stillReserved())
+            return EEXIST;
         if (::rename(from.c_str(), to.c_str()) == 0)
             return 0;
         const int renameFailure = errno;
-        struct stat reserved {};
-        if (::lstat(to.c_str(), &reserved) == 0 && S_ISREG(reserved.st_mode) && reserved.st_size == 0)
+        if (stillReserved())
             ::unlink(to.c_str());
         return renameFailure;
     }
@@ -261,10 +274,11 @@ int RemoveCopiedSource(const std::string& from, const struct stat& copied)
         aside = TemporaryName(ExtractFilePath(from), attempt, ".gone");
         failure = RenameNoReplace(from, aside);
     }
-    // A source that another program removed meanwhile is no failure: the
-    // copy is then the only one left and must stay.
+    // A source that another program removed or renamed meanwhile: the copy
+    // stays, as it may be the only one left, and the move fails, so that a
+    // second name of the file is not kept in silence.
     if (failure == ENOENT)
-        return 0;
+        return kSourceReplaced;
     if (failure != 0)
         return failure;
     struct stat found {};

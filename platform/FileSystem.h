@@ -35,8 +35,9 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to, std::st
 // bits and the modification time where the target file system can hold them.
 // On failure the source stays, no partial target remains, and error holds
 // the system's text. A source that changed during the copy stays and its copy
-// goes; a file that took the source's name meanwhile stays beside the copy;
-// both fail with "Source changed during the move".
+// goes; a file that took the source's name meanwhile stays beside the copy,
+// and so does the copy of a source that left its name; all fail with "Source
+// changed during the move".
 bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 
 // What stands at the path a file is to be renamed or moved to.

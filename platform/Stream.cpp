@@ -148,6 +148,15 @@ void TFileStream::RefreshStatus()
         throw EReadError();
 }
 
+void TFileStream::SetTimes(const struct stat& status)
+{
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    if (::futimens(fd_, times) != 0 && errno != ENOSYS && errno != EOPNOTSUPP && errno != EPERM)
+        throw EWriteError();
+}
+
+void TFileStream::DropCachedPages(int64_t offset) { ::posix_fadvise(fd_, offset, 0, POSIX_FADV_DONTNEED); }
+
 int64_t TMemoryStream::Size() const { return static_cast<int64_t>(Bytes.size()); }
 
 int64_t TMemoryStream::Position() const { return position_; }

@@ -72,6 +72,14 @@ public:
     // write, its new size and modification time. Raises EReadError when the
     // system cannot give it.
     void RefreshStatus();
+    // Sets the file's access and modification times to those of status.
+    // Raises EWriteError when the system refuses, but not where the file
+    // system cannot hold a time (a FAT through FUSE) or the file is another
+    // user's, whose times only its owner may set.
+    void SetTimes(const struct stat& status);
+    // Drops the file's cached pages from offset on, so that the next read
+    // comes from the file system itself; the bytes must be on the disk.
+    void DropCachedPages(int64_t offset);
 
 private:
     [[noreturn]] void FailWrite(int error) const;

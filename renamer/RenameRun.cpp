@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "renamer/DroppedLetters.h"
 #include "renamer/NameBuilder.h"
+#include "renamer/TrailerStamp.h"
 #include "renamer/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
@@ -15,7 +16,9 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace sonvira {
@@ -80,15 +83,26 @@ private:
     bool kept_ = false;
 };
 
-// The trailer the stamp writes, or none when the file keeps its stamp.
+// The trailer the stamp writes, or none when the file keeps its stamp. Where
+// the comment's width cuts the name, the cut falls between two UTF-8
+// characters; the journal records these very bytes.
 std::optional<TTrailerBytes> StampBytes(TID3v1Tag tag, const std::string& entryName)
 {
     if (tag.Comment.starts_with(kOldNameStamp))
         return std::nullopt;
-    tag.SetField(TID3v1Tag::kComment, std::string(kOldNameStamp) + entryName);
+    const std::string stamp = std::string(kOldNameStamp) + entryName;
+    tag.SetField(TID3v1Tag::kComment, stamp);
+    tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
     TTrailerBytes bytes{};
     tag.WriteToBuffer(bytes.data(), kTrailerByteCount);
     return bytes;
+}
+
+// 0 when the run may write folder (create and remove entries there), else
+// the reason it may not.
+int WriteDenied(const std::string& folder)
+{
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -122,6 +136,8 @@ void TRenameRun::Button1Click()
     try {
         inputs_ = view_.RunInputs();
         notes_ = TClashNotes();
+        writableFolders_ = {};
+        readBackDevice_.reset();
         // An empty move-to text would place the artist directories below
         // the root of the machine.
         if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty()) {
@@ -351,15 +367,46 @@ void TRenameRun::RenameFile(const std::string& directory, const std::string& ent
         return;
     }
 
-    const TFileIdentity stamped = StampOldName(directory, entryName, analyser);
+    // A folder the run may not write would refuse the rename only after the
+    // stamp: asked first, nothing is written in vain.
+    const std::string targetFolder = ExtractFilePath(target);
+    for (const std::string* folder : {&directory, &targetFolder}) {
+        if (*folder == writableFolders_[0] || *folder == writableFolders_[1])
+            continue;
+        if (const int denied = WriteDenied(*folder); denied != 0) {
+            AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(denied));
+            return;
+        }
+        writableFolders_[folder == &directory ? 0 : 1] = *folder;
+    }
+
+    // A stamp that fails has written nothing, or has put back what it wrote:
+    // its failure row records the file as failed, and undo passes it over.
+    std::optional<TTrailerStamp> stamp = StampOldName(directory, entryName, analyser);
+    const TFileIdentity stamped = stamp ? stamp->Stamped() : analyser.Identity;
     if (record_)
         record_->Stamped(journalId_, stamped);
-    if (TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves, stamped))
+    const std::string failure =
+        TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves, stamped);
+    if (failure.empty()) {
         levels.Keep();
+        return;
+    }
+    // The file stays under its old name as it was before the stamp, times
+    // included. A file that is no longer there as stamped (another program
+    // took it meanwhile) is left alone, and undo finds it stamped.
+    if (stamp) {
+        try {
+            stamp->TakeBack(directory + entryName);
+        } catch (const std::exception&) {
+        }
+    }
+    AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, failure);
 }
 
-bool TRenameRun::TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                              bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity)
+std::string TRenameRun::TransferFile(const std::string& directory, const std::string& entryName,
+                                     const std::string& target, bool caseVariant, bool acrossFileSystems,
+                                     const TFileIdentity& identity)
 {
     const std::string source = directory + entryName;
     std::string error;
@@ -377,38 +424,33 @@ bool TRenameRun::TransferFile(const std::string& directory, const std::string& e
         else if (const std::optional<TFileIdentity> moved = IdentityOf(target))
             record_->Moved(journalId_, *moved);
     }
-    if (!done)
-        AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, error);
-    return done;
+    return done ? std::string() : error;
 }
 
-TFileIdentity TRenameRun::StampOldName(const std::string& directory, const std::string& entryName,
-                                       TAudioInfo& analyser)
+std::optional<TTrailerStamp> TRenameRun::StampOldName(const std::string& directory, const std::string& entryName,
+                                                      TAudioInfo& analyser)
 {
     const std::string path = directory + entryName;
-    TID3v1Tag& tag = analyser.GetTag();
-    if (tag.Comment.starts_with(kOldNameStamp)) {
+    const std::optional<TTrailerBytes> bytes = StampBytes(analyser.GetTag(), entryName);
+    if (!bytes) {
         // Nothing to write; the move still must take the file that was read.
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || TFileIdentity::Of(status) != analyser.Identity)
             throw Exception(kFileChanged);
-        return analyser.Identity;
+        return std::nullopt;
     }
     // Written through the descriptor whose file was confirmed: another file
     // moved into the name meanwhile gets nothing.
     TFileStream file(path, TFileStream::Mode::ReadWrite);
     if (TFileIdentity::Of(file.Status()) != analyser.Identity)
         throw Exception(kFileChanged);
-    const std::string stamp = std::string(kOldNameStamp) + entryName;
-    tag.SetField(TID3v1Tag::kComment, stamp);
-    // Where the comment's width cuts the name, the cut falls between two
-    // UTF-8 characters.
-    tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
-    tag.SaveToFile(file);
-    // Only the journal asks for the size and time the write gave the file.
-    if (record_)
-        file.RefreshStatus();
-    return TFileIdentity::Of(file.Status());
+    // A FUSE driver may land a write off its place: there the stamp is read
+    // back from the file system itself. Asked once per device.
+    if (analyser.Identity.Device != readBackDevice_) {
+        readBackDevice_ = analyser.Identity.Device;
+        readBack_ = IsFuseFileSystem(path);
+    }
+    return std::optional<TTrailerStamp>(std::in_place, path, file, *bytes, readBack_);
 }
 
 void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,

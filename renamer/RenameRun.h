@@ -4,9 +4,11 @@
 #include "renamer/ClashNotes.h"
 #include "renamer/RunRecord.h"
 #include "renamer/RunCounts.h"
+#include "renamer/TrailerStamp.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,9 +120,9 @@ public:
                      std::string_view pattern, TAudioInfo& analyser, const TListing& listing);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
     // has confirmed that the file is still the one analysed. Returns the
-    // file's identity after the stamp for the journal: as analysed when it
-    // keeps its stamp, and without a journal as confirmed before the write.
-    TFileIdentity StampOldName(const std::string& directory, const std::string& entryName, TAudioInfo& analyser);
+    // stamp, which can be taken back; none when the file keeps its stamp.
+    std::optional<TTrailerStamp> StampOldName(const std::string& directory, const std::string& entryName,
+                                              TAudioInfo& analyser);
     // Writes one row at NextRow; a no-name row leaves "New Loc" unwritten and
     // a failure row does not scroll the table. targetPath is a built row's.
     void AddResultRow(RowKind kind, const std::string& origLoc, const std::string& origName,
@@ -175,18 +177,20 @@ private:
 
     // The steps of renaming one file to target, in this order, each taken
     // only when the ones before it succeeded: make the target directories,
-    // confirm that the target name is free, confirm that the file is the one
-    // analysed and stamp it, move it. Nothing is stamped that cannot then
-    // move. The directory levels made for a file that then does not move are
-    // removed again while they are empty.
+    // confirm that the target name is free and that the run may write both
+    // folders, confirm that the file is the one analysed and stamp it, move
+    // it. A stamp whose move then fails is taken back, times included, before
+    // the move-failed row. The directory levels made for a file that then
+    // does not move are removed again while they are empty.
     void RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,
                     bool moves, TAudioInfo& analyser);
     // Renames (or, acrossFileSystems, moves) the entry to target, never
-    // replacing anything; false after a move-failed row. A caseVariant target
+    // replacing anything; the system's text of the failure, or empty. A
+    // caseVariant target
     // is the file's own name in other letter case; identity is the file's
     // before the move, for the journal.
-    bool TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                      bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity);
+    std::string TransferFile(const std::string& directory, const std::string& entryName, const std::string& target,
+                             bool caseVariant, bool acrossFileSystems, const TFileIdentity& identity);
     // Puts a failure or move-failed row of a rename run in its journal: as
     // the outcome of the file whose steps are taken, else as an entry's.
     void RecordFailure(const std::string& path, const std::string& error);
@@ -210,6 +214,12 @@ private:
     bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;
     int64_t journalId_ = 0; // of the file whose steps are taken
+    // The source and target folders last found writable; asked again only
+    // for another folder.
+    std::array<std::string, 2> writableFolders_;
+    // Whether stamps on the device last stamped are read back.
+    std::optional<dev_t> readBackDevice_;
+    bool readBack_ = false;
 };
 
 } // namespace sonvira

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,6 +268,16 @@ std::vector<std::string> ListJournals()
     return journals;
 }
 
+bool JournalInUse(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool inUse = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return inUse;
+}
+
 TJournal ReadJournal(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -316,6 +327,9 @@ TJournalWriter::TJournalWriter(TJournalHeader header)
     }
     if (fd_ < 0)
         Fail(EEXIST);
+    // Held while the run or undo goes on, and let go when its process ends
+    // however it ends: pruning and undo leave a journal in use alone.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     json line = {{key::kJournal, header.Kind}, {key::kVersion, header.Version}, {key::kStart, header.Start},
                  {key::kPid, header.Pid}};
     if (header.Kind == "undo") {

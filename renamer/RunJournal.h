@@ -80,6 +80,9 @@ int64_t FailedCount(const TJournal& journal);
 std::string JournalDirectory();
 // The journals there, oldest first (their names begin with the start time).
 std::vector<std::string> ListJournals();
+// Whether the journal's run or undo is still going on: its process holds a
+// lock on it from its first line to its end.
+bool JournalInUse(const std::string& path);
 // Reads a journal. A last line cut short by a crash is left out; any other
 // damage raises an Exception that names the journal and the line.
 TJournal ReadJournal(const std::string& path);

@@ -1,12 +1,17 @@
 #include "renamer/Undo.h"
 
+#include "platform/Directory.h"
 #include "platform/Errors.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Stream.h"
 #include "renamer/JournalCheck.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,44 +32,86 @@ constexpr int kFilesBetweenEvents = 10;
 
 std::string NameOf(const std::string& path) { return path.substr(ExtractFilePath(path).size()); }
 
-bool SameTimeAndSize(const TFileIdentity& a, const TFileIdentity& b)
+constexpr std::string_view kTrailerMarker = "TAG";
+constexpr std::string_view kLeftoverPrefix = ".sonvira-";
+constexpr std::string_view kGoneSuffix = ".gone";
+constexpr std::string_view kPartSuffix = ".part";
+constexpr std::string_view kTmpSuffix = ".tmp";
+// Block size of the comparison of two files' bytes.
+constexpr size_t kCompareBlockSize = 1 << 16;
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the file's new name is its old one in other letter case, in the
+// same folder: where case is ignored, both name one entry.
+bool IsCaseVariant(const TJournalFile& file)
 {
-    return a.Size == b.Size && a.ModifiedNs() == b.ModifiedNs();
+    const std::string oldName = NameOf(file.OldPath);
+    const std::string newName = NameOf(file.NewPath);
+    return oldName != newName && ExtractFilePath(file.OldPath) == ExtractFilePath(file.NewPath) &&
+           std::equal(oldName.begin(), oldName.end(), newName.begin(), newName.end(),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
-// The file as it was before the run: at its old path, size and time as then,
-// and its inode too unless a move across file systems gave it a new one.
-bool IsAsBefore(const TJournalFile& file, const std::optional<TFileIdentity>& found)
+bool SameTime(int64_t a, int64_t b, int64_t precisionNs) { return a > b ? a - b < precisionNs : b - a < precisionNs; }
+
+// The size of the file's bytes that no stamp ever writes.
+int64_t AudioSize(const TJournalFile& file)
 {
-    if (!found || !SameTimeAndSize(*found, file.Before))
-        return false;
-    const bool copied = file.Outcome == TJournalFile::TOutcome::Moved && file.MovedDevice != file.Before.Device;
-    return copied || found->Device != file.Before.Device || found->Inode == file.Before.Inode ||
-           !InodesLastAcrossMounts(file.OldPath);
+    return file.OldTrailer ? file.Before.Size - kTrailerByteCount : file.Before.Size;
 }
 
-// Whether found at path is the file the run left: its inode as the journal
-// last recorded it (where that can be told), its size and time after the
-// stamp. Where the stamp's line did not reach the disk, the stamp's bytes at
-// the file's end stand in for its time.
-bool IsAsRunLeftIt(const TJournalFile& file, const std::optional<TFileIdentity>& found, const std::string& path)
+// Whether the first count bytes of the files at a and b are the same.
+bool SameLeadingBytes(const std::string& a, const std::string& b, int64_t count)
 {
-    if (!found)
+    TFileStream first(a, TFileStream::Mode::Read);
+    TFileStream second(b, TFileStream::Mode::Read);
+    if (first.Size() < count || second.Size() < count)
         return false;
-    const bool movedHere = path == file.NewPath && file.Outcome == TJournalFile::TOutcome::Moved;
-    if (InodesLastAcrossMounts(path)) {
-        if (movedHere && (found->Device != file.MovedDevice || found->Inode != file.MovedInode))
+    std::vector<uint8_t> left(kCompareBlockSize);
+    std::vector<uint8_t> right(kCompareBlockSize);
+    for (int64_t done = 0; done < count;) {
+        const int64_t n = std::min<int64_t>(static_cast<int64_t>(kCompareBlockSize), count - done);
+        first.ReadBuffer(left.data(), n);
+        second.ReadBuffer(right.data(), n);
+        if (std::memcmp(left.data(), right.data(), static_cast<size_t>(n)) != 0)
             return false;
-        // Elsewhere the inode is known unless a copy across file systems made it.
-        if (!movedHere && found->Device == file.Before.Device && found->Inode != file.Before.Inode)
-            return false;
+        done += n;
     }
-    if (file.Stamped)
-        return found->Size == file.StampedSize && found->ModifiedNs() == file.StampedModifiedNs;
-    if (!file.Stamp || SameTimeAndSize(*found, file.Before))
-        return SameTimeAndSize(*found, file.Before);
-    const int64_t stampedSize = file.Before.Size + (file.OldTrailer ? 0 : kTrailerByteCount);
-    return found->Size == stampedSize && ReadTrailerBytes(path) == file.Stamp;
+    return true;
+}
+
+// The process id in a leftover's name ".sonvira-<pid>-<n><suffix>", or 0.
+int64_t LeftoverPid(const std::string& name, std::string_view suffix)
+{
+    if (!name.starts_with(kLeftoverPrefix) || !name.ends_with(suffix))
+        return 0;
+    const std::string middle = name.substr(kLeftoverPrefix.size(), name.size() - kLeftoverPrefix.size() - suffix.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+        middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
+        return 0;
+    return std::stoll(middle.substr(0, dash));
+}
+
+// The names in directory that a process of pids left with suffix.
+std::vector<std::string> LeftoversIn(const std::string& directory, const std::vector<int64_t>& pids,
+                                     std::string_view suffix)
+{
+    std::vector<std::string> found;
+    if (!DirectoryExists(directory))
+        return found;
+    try {
+        TDirectory opened(directory);
+        for (const TDirEntry& entry : opened.List(std::string(kLeftoverPrefix) + "*")) {
+            const int64_t pid = LeftoverPid(entry.Name, suffix);
+            if (entry.Kind == TEntryKind::File && pid != 0 && std::find(pids.begin(), pids.end(), pid) != pids.end())
+                found.push_back(IncludeTrailingPathDelimiter(directory) + entry.Name);
+        }
+    } catch (const EDirectoryError&) {
+        // A folder that cannot be listed holds nothing this undo can use.
+    }
+    return found;
 }
 
 // Where a file of the journal is: where the run left it when anything is
@@ -111,7 +158,19 @@ void TUndoRun::Undo(const std::string& journalPath, bool dryRun)
         if (journal.Header.Kind != "run")
             throw Exception("\"" + journalPath + "\" is the journal of an undo, not of a run");
         CheckJournal(journal);
+        if (JournalInUse(journalPath))
+            throw Exception("The run of \"" + journalPath + "\" is still going on; undo it once it has ended");
         view_.SetStatusText(kUndoingRun + journalPath);
+        pids_ = {journal.Header.Pid};
+        for (const std::string& other : ListJournals()) {
+            try {
+                const TJournal earlier = ReadJournal(other);
+                if (earlier.Header.Kind == "undo" && earlier.Header.Undoes == journalPath)
+                    pids_.push_back(earlier.Header.Pid);
+            } catch (const Exception&) {
+                // A damaged journal names no process of this run.
+            }
+        }
         if (!dryRun_) {
             TJournalHeader header;
             header.Kind = "undo";
@@ -152,77 +211,182 @@ void TUndoRun::Finish()
     rows_.FinishRun(dryRun_);
 }
 
-TUndoRun::TPlace TUndoRun::Locate(const TJournalFile& file) const
+TUndoRun::TLook TUndoRun::LookAt(const TJournalFile& file) const
 {
-    const std::optional<TFileIdentity> atOld = IdentityOf(file.OldPath);
-    if (IsAsBefore(file, atOld))
-        return TPlace::InPlace;
-    const std::optional<TFileIdentity> atNew = IdentityOf(file.NewPath);
-    if (IsAsRunLeftIt(file, atNew, file.NewPath))
-        return TPlace::AtNew;
-    // Stamped but not moved, or taken back by an undo that stopped before it
-    // restored the trailer.
-    if (IsAsRunLeftIt(file, atOld, file.OldPath))
-        return TPlace::AtOld;
-    return atNew || atOld ? TPlace::Changed : TPlace::Missing;
+    TLook look;
+    look.CaseVariant = IsCaseVariant(file);
+    look.PrecisionNs = std::max(TimePrecisionNs(ExtractFilePath(file.OldPath)), TimePrecisionNs(ExtractFilePath(file.NewPath)));
+    // A move across file systems gives the file a new inode, and so does
+    // its move back.
+    struct stat newFolder {};
+    look.Crossed = file.Outcome == TJournalFile::TOutcome::Moved
+                       ? file.MovedDevice != file.Before.Device
+                       : ::stat(ExtractFilePath(file.NewPath).c_str(), &newFolder) == 0 &&
+                             newFolder.st_dev != file.Before.Device;
+    return look;
+}
+
+TUndoRun::TState TUndoRun::StateOf(const TJournalFile& file, const TLook& look, const std::string& path,
+                                   const TFileIdentity& found, const std::optional<TTrailerBytes>& tail) const
+{
+    if (found.Size == 0 && file.Before.Size != 0)
+        return TState::Empty;
+    if (InodesLastAcrossMounts(path)) {
+        const bool movedHere = path == file.NewPath && file.Outcome == TJournalFile::TOutcome::Moved;
+        if (movedHere && found.Device == file.MovedDevice && found.Inode != file.MovedInode)
+            return TState::Other;
+        if (found.Device == file.Before.Device && found.Inode != file.Before.Inode && !look.Crossed &&
+            !(movedHere && found.Inode == file.MovedInode))
+            return TState::Other;
+    }
+    const bool timeAsBefore = SameTime(found.ModifiedNs(), file.Before.ModifiedNs(), look.PrecisionNs);
+    if (!file.Stamp)
+        return found.Size == file.Before.Size && timeAsBefore ? TState::Original : TState::Other;
+    const int64_t stampedSize = file.Before.Size + (file.OldTrailer ? 0 : kTrailerByteCount);
+    if (found.Size == stampedSize && tail == file.Stamp)
+        return TState::Stamped;
+    const bool trailerAsBefore =
+        file.OldTrailer ? tail == file.OldTrailer
+                        : !tail || std::memcmp(tail->data(), kTrailerMarker.data(), kTrailerMarker.size()) != 0;
+    if (found.Size == file.Before.Size && trailerAsBefore)
+        return timeAsBefore ? TState::Original : TState::BytesBack;
+    return TState::Other;
+}
+
+TUndoRun::TState TUndoRun::StateAt(const TJournalFile& file, const TLook& look, const std::string& path) const
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return TState::Absent;
+    if (!S_ISREG(status.st_mode))
+        return TState::Other;
+    std::optional<TTrailerBytes> tail;
+    if (file.Stamp && status.st_size >= kTrailerByteCount)
+        tail = ReadTrailerBytes(path);
+    return StateOf(file, look, path, TFileIdentity::Of(status), tail);
 }
 
 void TUndoRun::UndoFile(const TJournalFile& file)
 {
-    const std::string current = WhereItIs(file);
-    switch (Locate(file)) {
-    case TPlace::InPlace:
-        return; // the run never changed it, or it is back already
-    case TPlace::Changed:
-        rows_.AddResultRow(RowKind::Failure, ExtractFilePath(current), NameOf(current), kErrorCell, kChangedSinceRun);
+    // A file whose step failed before its stamp was never changed; another
+    // link to it may have been, which is that file's own business.
+    if (file.Outcome == TJournalFile::TOutcome::Failed && !file.Stamped)
         return;
-    case TPlace::Missing:
-        rows_.AddResultRow(RowKind::Failure, ExtractFilePath(current), NameOf(current), kErrorCell, kNotFound);
+    const TLook look = LookAt(file);
+    const TState atOld = StateOfName(file, look, file.OldPath);
+    const TState atNew = file.NewPath == file.OldPath ? TState::Absent : StateOfName(file, look, file.NewPath);
+    const bool wholeAtNew = atNew == TState::Stamped || atNew == TState::Original;
+    std::string from;
+    if (atOld == TState::Original) {
+        // Back already: only what a killed step left beside it goes.
+        if (!dryRun_)
+            RemoveLeftovers(file, look, atNew);
         return;
-    case TPlace::AtNew:
-        rows_.AddResultRow(RowKind::Built, ExtractFilePath(file.NewPath), NameOf(file.NewPath),
-                           ExtractFilePath(file.OldPath), NameOf(file.OldPath));
-        if (dryRun_ || !MoveBack(file))
-            return;
-        break;
-    case TPlace::AtOld:
-        rows_.AddResultRow(RowKind::Built, ExtractFilePath(file.OldPath), NameOf(file.OldPath),
-                           ExtractFilePath(file.OldPath), NameOf(file.OldPath));
-        if (dryRun_)
-            return;
-        break;
     }
-    RestoreContents(file);
+    if (atOld == TState::Stamped || atOld == TState::BytesBack) {
+        from = file.OldPath;
+    } else if (wholeAtNew) {
+        from = file.NewPath;
+    } else if ((atOld == TState::Absent || atOld == TState::Empty) && atNew != TState::Other) {
+        // A kill between two renames of the run or of an undo left it under
+        // a hidden name beside its old or new one.
+        for (const std::string& folder : {ExtractFilePath(file.OldPath), ExtractFilePath(file.NewPath)}) {
+            for (std::string_view suffix : {kTmpSuffix, kGoneSuffix}) {
+                for (const std::string& aside : LeftoversIn(folder, pids_, suffix)) {
+                    const TState state = StateAt(file, look, aside);
+                    if (from.empty() && (state == TState::Stamped || state == TState::Original))
+                        from = aside;
+                }
+            }
+        }
+    }
+    if (from.empty()) {
+        const bool found = atOld != TState::Absent || atNew != TState::Absent;
+        const std::string current = WhereItIs(file);
+        rows_.AddResultRow(RowKind::Failure, ExtractFilePath(current), NameOf(current), kErrorCell,
+                           found ? kChangedSinceRun : kNotFound);
+        return;
+    }
+    rows_.AddResultRow(RowKind::Built, ExtractFilePath(from), NameOf(from), ExtractFilePath(file.OldPath),
+                       NameOf(file.OldPath));
+    if (dryRun_)
+        return;
+    if (from != file.OldPath) {
+        // An empty file under the old name is a reservation of a rename
+        // that a kill cut short.
+        if (atOld == TState::Empty && StateOfName(file, look, file.OldPath) == TState::Empty)
+            ::unlink(file.OldPath.c_str());
+        if (look.CaseVariant && atNew == TState::Empty && StateOfName(file, look, file.NewPath) == TState::Empty)
+            ::unlink(file.NewPath.c_str());
+        if (!MoveBack(file, from))
+            return;
+    } else if (atNew == TState::Stamped && SameLeadingBytes(file.OldPath, file.NewPath, AudioSize(file))) {
+        // A copy a killed move left at the new path, beside the file.
+        ::unlink(file.NewPath.c_str());
+    }
+    RestoreContents(file, look);
+    RemoveLeftovers(file, look, StateOfName(file, look, file.NewPath));
 }
 
-bool TUndoRun::MoveBack(const TJournalFile& file)
+TUndoRun::TState TUndoRun::StateOfName(const TJournalFile& file, const TLook& look, const std::string& path) const
 {
-    const std::optional<TFileIdentity> before = IdentityOf(file.NewPath);
-    const int64_t id = journal_->AddFile(file.NewPath, file.OldPath, before.value_or(TFileIdentity{}), std::nullopt,
-                                         std::nullopt);
+    // A lookup that ignores case would find the other spelling's entry (or
+    // a stale one the driver still caches): only the spelling the folder
+    // lists is looked at.
+    if (look.CaseVariant && !HasEntryNamed(ExtractFilePath(path), NameOf(path)))
+        return TState::Absent;
+    return StateAt(file, look, path);
+}
+
+bool TUndoRun::MoveBack(const TJournalFile& file, const std::string& from)
+{
+    const std::optional<TFileIdentity> before = IdentityOf(from);
+    const int64_t id =
+        journal_->AddFile(from, file.OldPath, before.value_or(TFileIdentity{}), std::nullopt, std::nullopt);
     for (const std::string& level : MissingLevels(ExtractFilePath(file.OldPath)))
         journal_->AddDirectory(level);
     journal_->Sync();
     std::vector<std::string> made;
     std::string error;
+    const bool caseOnly = IsCaseVariant(file) && from == file.NewPath;
     if (!ForceDirectories(ExtractFilePath(file.OldPath), made, error) ||
-        !MoveFileNoReplace(file.NewPath, file.OldPath, error)) {
+        !(caseOnly ? RenameThroughTemporary(from, file.OldPath, error) : MoveFileNoReplace(from, file.OldPath, error))) {
         journal_->AddFailed(id, error);
-        rows_.AddResultRow(RowKind::MoveFailed, ExtractFilePath(file.NewPath), NameOf(file.NewPath),
-                           kErrorMovingCell, error);
+        rows_.AddResultRow(RowKind::MoveFailed, ExtractFilePath(from), NameOf(from), kErrorMovingCell, error);
         return false;
     }
     journal_->AddMoved(id, IdentityOf(file.OldPath).value_or(TFileIdentity{}));
     return true;
 }
 
-void TUndoRun::RestoreContents(const TJournalFile& file)
+void TUndoRun::RestoreContents(const TJournalFile& file, const TLook& look)
 {
-    const std::optional<TFileIdentity> now = IdentityOf(file.OldPath);
-    if (!file.Stamp || (now && SameTimeAndSize(*now, file.Before)))
-        return; // not stamped: its bytes never changed
+    // The bytes written over must be the stamp the run wrote, not whatever
+    // took the name since. They are read through a descriptor of their own:
+    // a FUSE driver may land a write off its place after a read through the
+    // descriptor that writes.
+    TFileIdentity found;
+    timespec accessed{};
+    std::optional<TTrailerBytes> tail;
     {
+        TFileStream reader(file.OldPath, TFileStream::Mode::Read);
+        found = TFileIdentity::Of(reader.Status());
+        accessed = reader.Status().st_atim;
+        if (file.Stamp && found.Size >= kTrailerByteCount) {
+            tail.emplace();
+            reader.Seek(found.Size - kTrailerByteCount);
+            reader.ReadBuffer(tail->data(), kTrailerByteCount);
+        }
+    }
+    const TState state = StateOf(file, look, file.OldPath, found, tail);
+    if (state == TState::Original)
+        return;
+    if (state != TState::Stamped && state != TState::BytesBack)
+        throw Exception(kChangedSinceRun);
+    if (state == TState::Stamped) {
         TFileStream stream(file.OldPath, TFileStream::Mode::ReadWrite);
+        if (TFileIdentity::Of(stream.Status()) != found)
+            throw Exception(kChangedSinceRun);
         if (file.OldTrailer) {
             stream.Seek(file.Before.Size - kTrailerByteCount);
             stream.WriteBuffer(file.OldTrailer->data(), kTrailerByteCount);
@@ -231,12 +395,38 @@ void TUndoRun::RestoreContents(const TJournalFile& file)
         }
         stream.Flush();
     }
-    // The old time back, so that the file is as it was and a second undo
-    // finds it in place.
-    const timespec times[2] = {{0, UTIME_OMIT},
-                               {file.Before.ModifiedSeconds, file.Before.ModifiedNanoseconds}};
+    // The old time back once the file is closed (a FUSE driver may set the
+    // time of a written file as it closes), so that the file is as it was
+    // and a second undo finds it in place. Both times are given: a FUSE
+    // driver may ignore a modification time that comes alone.
+    const timespec times[2] = {accessed, {file.Before.ModifiedSeconds, file.Before.ModifiedNanoseconds}};
     if (::utimensat(AT_FDCWD, file.OldPath.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
         throw Exception(SysErrorMessage(errno));
+}
+
+void TUndoRun::RemoveLeftovers(const TJournalFile& file, const TLook& look, TState atNew)
+{
+    // The file is whole at its old path: a reservation at its new one or
+    // under a hidden name, a source set aside and a partial copy of a killed
+    // move are of no more use. Only names of the run's or its undos'
+    // processes are looked at.
+    if (atNew == TState::Empty)
+        ::unlink(file.NewPath.c_str());
+    for (const std::string& folder : {ExtractFilePath(file.OldPath), ExtractFilePath(file.NewPath)}) {
+        for (const std::string& part : LeftoversIn(folder, pids_, kPartSuffix))
+            ::unlink(part.c_str());
+        // An empty hidden name is the reservation of a rename a kill cut
+        // short; a source set aside goes when it holds this file's bytes.
+        for (std::string_view suffix : {kTmpSuffix, kGoneSuffix}) {
+            for (const std::string& aside : LeftoversIn(folder, pids_, suffix)) {
+                const TState state = StateAt(file, look, aside);
+                if (state == TState::Empty ||
+                    (suffix == kGoneSuffix && (state == TState::Stamped || state == TState::Original) &&
+                     SameLeadingBytes(file.OldPath, aside, AudioSize(file))))
+                    ::unlink(aside.c_str());
+            }
+        }
+    }
 }
 
 void TUndoRun::RemoveCreatedDirectories(const TJournal& journal)

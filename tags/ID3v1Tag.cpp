@@ -203,8 +203,10 @@ void TID3v1Tag::SaveToFile(TFileStream& stream)
         stream.Flush();
     } catch (const EWriteError&) {
         // A trailer cut short by a full disk would read as garbage: give the
-        // file back its old length before reporting the failure.
+        // file back its old length and its old times before reporting the
+        // failure.
         stream.Truncate(oldSize);
+        stream.SetTimes(stream.Status());
         throw;
     }
 }

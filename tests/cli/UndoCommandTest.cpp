@@ -19,6 +19,7 @@
 #include <map>
 #include <random>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -285,6 +286,88 @@ TEST_F(UndoFixture, UndoAfterAKillJustBeforeAStampsWrite)
     EXPECT_EQ(Tree(), before);
 }
 
+// The stamp's comment cuts a name of two-byte letters inside a letter; the
+// cut falls before it, and the journal holds the bytes as written. Killed at
+// its rename, before the stamp's own line reached the journal, the run is
+// taken back from those bytes.
+TEST_F(UndoFixture, AStampCutBeforeALetterComesBackAfterAKillAtTheRename)
+{
+    std::string letters;
+    for (int i = 0; i < 20; ++i)
+        letters += "\xd0\x96"; // Cyrillic Zhe
+    for (const char* lead : {"a", "b"}) {
+        test::WriteFileWithParents(Lib + "/" + lead + letters + ".mp3",
+                                   WithTrailer(test::TaggedMp3("Art", "", "", lead), {.Title = lead}));
+    }
+    const auto before = test::Manifest(Base.Path());
+    const auto run = test::RunProgram(test::UnderStrace(
+        "inject=renameat2:signal=SIGKILL:when=2", {kCli, "run", "--rename", "--quiet", "--method", kMethodArtistTitle, Lib}));
+    if (run.StartError != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+    ASSERT_NE(run.Status, 0) << "the run was not killed";
+    ASSERT_TRUE(fs::exists(Lib + "/Art - a.mp3")) << "the first file was renamed before the kill";
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(Base.Path())), "");
+}
+
+// Two names of one file: the run renames the first and stamps it, which
+// tells the second's step that its file changed since it was read. Undo
+// passes the second over, since it never changed it, and takes the first back.
+TEST_F(UndoFixture, AHardLinkedFileGetsNoChangedRow)
+{
+    test::WriteFileWithParents(Lib + "/x/a.mp3", test::TaggedMp3("Art", "", "", "T"));
+    fs::create_directories(Lib + "/y");
+    fs::create_hard_link(Lib + "/x/a.mp3", Lib + "/y/b.mp3");
+    const auto before = test::Manifest(Base.Path());
+    const auto run = Cli({"run", "--rename", "--quiet", "--method", kMethodArtistTitle, "--format", "json", Lib});
+    ASSERT_EQ(run.Status, 1) << run.Out;
+    ASSERT_TRUE(fs::exists(Lib + "/x/Art - T.mp3")) << run.Out;
+
+    const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    for (const json& row : JsonRows(undo.Out))
+        EXPECT_EQ(row["Kind"], "built") << row;
+    EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(Base.Path())), "");
+}
+
+// A FAT file system keeps times in steps of 2 seconds and, through fusefat,
+// has neither no-replace renames nor hard links, and a driver that once
+// landed small writes off their place: every stamp reads back as written,
+// and undo gives back every name, byte and time.
+TEST_F(UndoFixture, RunsInPlaceOnFatComeBackWhole)
+{
+    constexpr int kSongs = 40;
+    for (const bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "vfat" : "fusefat");
+        std::string whyNot;
+        const auto mount = kernel ? test::ScopedMount::MountVfat(8 << 20, whyNot)
+                                  : test::ScopedMount::MountFuseFat(8 << 20, whyNot);
+        if (!mount)
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+        std::map<std::string, Bytes> audio;
+        for (int i = 0; i < kSongs; ++i) {
+            const std::string n = std::to_string(i);
+            Bytes song = test::Concat({test::TaggedMp3("Art", "", "", "S" + n), test::Text(std::string(300 + i, 'x'))});
+            audio["Art - S" + n + ".mp3"] = song;
+            test::WriteFile(*mount / ("s" + n + ".mp3"), i % 2 == 0 ? WithTrailer(song, {.Title = n}) : song);
+        }
+        const auto before = test::Manifest(mount->Path());
+        const auto run = Cli({"run", "--rename", "--quiet", "--method", kMethodArtistTitle, mount->Path()});
+        ASSERT_EQ(run.Status, 0) << run.Err << run.Out;
+        for (const auto& [name, bytes] : audio) {
+            const Bytes stamped = test::ReadFile(*mount / name);
+            ASSERT_EQ(stamped.size(), bytes.size() + 128) << name;
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), stamped.begin())) << "audio changed: " << name;
+            EXPECT_EQ(std::string(stamped.end() - 31, stamped.end() - 31 + 4), "OLD:") << name;
+        }
+        const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+        EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+        EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(mount->Path())), "");
+    }
+}
+
 struct ClashCase {
     const char* Name;
     bool Rename;
@@ -498,6 +581,66 @@ TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
     EXPECT_FALSE(fs::exists(oldJournal));
     EXPECT_EQ(Cli({"undo"}).Status, 2) << "no run left to undo";
     EXPECT_EQ(Cli({"runs", "--prune", "x"}).Status, 2);
+}
+
+// A change of letter case alone goes through a hidden name where the file
+// system ignores case; through FUSE each of its two renames goes over a
+// reservation. Killed at the first, the run leaves an empty reservation under
+// the hidden name beside the stamped file; at the second, the file under the
+// hidden name and an empty reservation under its old one. Undo gives the file
+// back its name, bytes and time and removes the reservations.
+TEST_F(UndoFixture, AKillBetweenTheRenamesOfALetterCaseChangeIsTakenBack)
+{
+    for (const char* when : {"1", "2"}) {
+        SCOPED_TRACE(std::string("killed at rename ") + when);
+        std::string whyNot;
+        const auto mount = test::ScopedMount::MountFuseFat(4 << 20, whyNot);
+        if (!mount)
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+        test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+        const auto before = test::Manifest(mount->Path());
+        const auto run = test::RunProgram(test::UnderStrace(
+            std::string("inject=rename:signal=SIGKILL:when=") + when,
+            {kCli, "run", "--rename", "--quiet", "--method", kMethodArtistTitle, *mount / "d"}));
+        if (run.StartError != 0)
+            SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
+        ASSERT_NE(run.Status, 0) << "the run was not killed";
+        bool hidden = false;
+        for (const auto& item : fs::directory_iterator(*mount / "d"))
+            hidden = hidden || item.path().filename().string().ends_with(".tmp");
+        ASSERT_TRUE(hidden) << "the kill came elsewhere";
+
+        const auto undo = Cli({"undo", "--format", "json", "--quiet"});
+        EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+        EXPECT_EQ(test::ManifestDifferences(before, test::Manifest(mount->Path())), "");
+    }
+}
+
+// A run still going on holds a lock on its journal (here the test holds it
+// for the run): pruning leaves the journal however old, and undo refuses it.
+TEST_F(UndoFixture, AJournalInUseIsNeitherPrunedNorUndone)
+{
+    WriteLibrary();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const auto lines = test::Lines(Cli({"runs"}).Out);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string journal = lines[0].substr(lines[0].rfind("  ") + 2);
+    fs::last_write_time(journal, fs::file_time_type::clock::now() - std::chrono::hours(24 * 10));
+    const auto moved = Tree();
+
+    const int held = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(Cli({"runs", "--prune", "7"}).Status, 0);
+    EXPECT_TRUE(fs::exists(journal)) << "the journal of a run in progress was pruned";
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 1);
+    EXPECT_NE(undo.Err.find("is still going on"), std::string::npos) << undo.Err;
+    EXPECT_EQ(Tree(), moved);
+
+    ::close(held);
+    EXPECT_EQ(Cli({"runs", "--prune", "7"}).Status, 0);
+    EXPECT_FALSE(fs::exists(journal));
 }
 
 } // namespace

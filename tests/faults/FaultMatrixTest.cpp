@@ -1,19 +1,27 @@
-// The fault matrix: a rename run that moves files into another file system
+// The fault matrix. A rename run that moves files into another file system
 // is killed at system calls drawn from a fixed seed, then a second run
-// finishes the work. Afterwards every file's audio bytes are still there,
-// whole: nothing lost, nothing corrupted, and a file found twice only as the
-// README allows (a source beside its whole copy, under its own name or the
-// hidden .gone name).
+// finishes the work: every file's audio bytes are still there, whole, and a
+// file is found twice only as the README allows (a source beside its whole
+// copy, under its own name or the hidden .gone name). And a run, or the undo
+// of a whole run, is killed at a call drawn from every call it makes, moving
+// into another file system or renaming in place on FAT: at most three undos
+// give back every name, byte, mode and time.
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace sonvira {
@@ -94,6 +102,160 @@ TEST(FaultMatrix, KilledMovesLoseNothingAfterAFinishingRun)
             EXPECT_GE(found[audio], 1) << "a file was lost";
             EXPECT_LE(found[audio], 2) << "a file was copied more than once";
         }
+    }
+}
+
+// One system call of a traced program: its name and which of its kind it is.
+struct TCall {
+    std::string Name;
+    unsigned When = 1;
+};
+
+// Every system call argv makes, in the order strace saw them, with the
+// process ids left out.
+std::vector<TCall> CallsOf(const std::vector<std::string>& argv, const std::string& traceFile)
+{
+    std::vector<std::string> words{"strace", "-f", "-qq", "-o", traceFile, "-E", test::kNoLeakCheck, "--"};
+    words.insert(words.end(), argv.begin(), argv.end());
+    test::RunProgram(words);
+    std::map<std::string, unsigned> seen;
+    std::vector<TCall> calls;
+    std::ifstream trace(traceFile);
+    for (std::string line; std::getline(trace, line);) {
+        const size_t start = line.find_first_not_of("0123456789 ");
+        const size_t open = line.find('(', start);
+        if (start == std::string::npos || open == std::string::npos || line.compare(start, 4, "<...") == 0)
+            continue;
+        const std::string name = line.substr(start, open - start);
+        if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+            continue;
+        calls.push_back({name, ++seen[name]});
+    }
+    return calls;
+}
+
+// The songs of one round: half with a trailer (the stamp writes over it),
+// half without (the stamp appends one). The last one's name is its name
+// "Artist - Title" in small letters: renamed in place where case is ignored,
+// it goes through a hidden name.
+void WriteSongs(const std::string& directory, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string artist = "Art" + std::to_string(i % 2);
+        Bytes song = test::Concat({test::TaggedMp3(artist, "Alb", n, "T" + n),
+                                   test::Text(std::string(700 + i, static_cast<char>('a' + i)))});
+        if (i % 2 == 0)
+            song = test::Concat({song, test::Id3v1Trailer({.Title = "old"})});
+        const std::string name = i + 1 < count ? n : "art" + std::to_string(i % 2) + " - t" + n;
+        test::WriteFileWithParents(directory + "/" + name + ".mp3", song);
+    }
+}
+
+// Where one round's files are and go: the roots to compare, and the run.
+struct TRound {
+    std::vector<std::string> Roots;
+    std::vector<std::string> Run;
+};
+
+// Kills drawn from every call of a run and of an undo of a whole run, then at
+// most three undos; the tree must be as before the run. makeRound makes a
+// fresh tree for round n and says what to run on it.
+void KillRunsAndUndos(const std::function<TRound(int)>& makeRound, int kills, unsigned seed)
+{
+    const TempDir scratch;
+    const std::string trace = scratch / "trace";
+    const auto undo = std::vector<std::string>{SONVIRA_CLI, "undo", "--quiet"};
+    std::vector<TCall> runCalls;
+    std::vector<TCall> undoCalls;
+    {
+        TempDir state;
+        ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+        const TRound round = makeRound(-1);
+        runCalls = CallsOf(round.Run, trace);
+        undoCalls = CallsOf(undo, trace);
+    }
+    if (runCalls.empty())
+        SONVIRA_SKIP_OUTSIDE_CI("strace is needed to kill the run");
+    ASSERT_FALSE(undoCalls.empty());
+
+    std::mt19937 random(seed);
+    int landed = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const bool killUndo = kill % 2 == 1;
+        const std::vector<TCall>& calls = killUndo ? undoCalls : runCalls;
+        const TCall call = calls[random() % calls.size()];
+        SCOPED_TRACE(std::string(killUndo ? "undo" : "run") + " killed at " + call.Name + " call " +
+                     std::to_string(call.When));
+        TempDir state;
+        ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+        const TRound round = makeRound(kill);
+        std::map<std::string, std::map<std::string, std::string>> before;
+        for (const std::string& root : round.Roots)
+            before[root] = test::Manifest(root);
+        const std::string fault = "inject=" + call.Name + ":signal=SIGKILL:when=" + std::to_string(call.When);
+        if (killUndo) {
+            ASSERT_EQ(test::RunProgram(round.Run).Status, 0);
+        }
+        const auto killed = test::RunProgram(test::UnderStrace(fault, killUndo ? undo : round.Run));
+        landed += killed.Signal == SIGKILL || killed.Status == -1 ? 1 : 0;
+        std::string differences;
+        std::string undone;
+        for (int again = 0; again < 3; ++again) {
+            const auto result = test::RunProgram(undo);
+            undone += result.Out + result.Err;
+            differences.clear();
+            for (const std::string& root : round.Roots)
+                differences += test::ManifestDifferences(before[root], test::Manifest(root));
+            if (differences.empty())
+                break;
+        }
+        EXPECT_EQ(differences, "") << undone;
+    }
+    ::unsetenv("XDG_STATE_HOME");
+    // strace counts a call in each thread apart, and the threads that read
+    // ahead make a varying share of some calls: a drawn kill may never come,
+    // but most do.
+    EXPECT_GE(landed, kills / 2);
+}
+
+constexpr int kKillsPerFileSystem = 60;
+constexpr int kSongsPerRound = 4;
+
+TEST(FaultMatrix, KilledMovesAndUndosAreTakenBackByAtMostThreeUndos)
+{
+    TempDir sources;
+    TempDir targets("/dev/shm");
+    if (test::OnOneFileSystem(sources.Path(), targets.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << sources.Path() << ": no move would copy";
+    KillRunsAndUndos(
+        [&](int round) {
+            const std::string n = "r" + std::to_string(round);
+            WriteSongs(sources / n, kSongsPerRound);
+            std::filesystem::create_directories(targets / n);
+            return TRound{{sources / n, targets / n},
+                          {SONVIRA_CLI, "run", "--rename", "--quiet", "--method", "6", "--move-to", targets / n,
+                           sources / n}};
+        },
+        kKillsPerFileSystem, kSeed);
+}
+
+TEST(FaultMatrix, KilledRenamesInPlaceOnFatAreTakenBackByAtMostThreeUndos)
+{
+    for (const bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "vfat" : "fusefat");
+        std::string whyNot;
+        const auto mount = kernel ? test::ScopedMount::MountVfat(16 << 20, whyNot)
+                                  : test::ScopedMount::MountFuseFat(16 << 20, whyNot);
+        if (!mount)
+            SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+        KillRunsAndUndos(
+            [&](int round) {
+                const std::string n = "r" + std::to_string(round);
+                WriteSongs(*mount / n, kSongsPerRound);
+                return TRound{{*mount / n}, {SONVIRA_CLI, "run", "--rename", "--quiet", "--method", "4", *mount / n}};
+            },
+            kKillsPerFileSystem / 2, kSeed + (kernel ? 1 : 2));
     }
 }
 

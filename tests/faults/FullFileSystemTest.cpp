@@ -37,20 +37,28 @@ std::vector<std::string> FilesBelow(const std::string& root)
 
 // A file that has no trailer gains one when it is stamped, and a full file
 // system refuses it, also when part of it would still fit: the file keeps its
-// exact bytes and its name, and gets its built row and a failure row.
+// exact bytes, its time and its name, and gets its built row and a failure
+// row. Through fusefat too, which sets a written file's time as it closes.
 TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
 {
+    struct Case {
+        bool Fat;
+        size_t Size;
+    };
     // tmpfs hands out whole pages: one size needs a new page for the first
     // byte of the trailer, the other takes 64 bytes of it before it fails.
-    for (const size_t size : {size_t{4096}, size_t{4096 - 64}}) {
-        SCOPED_TRACE(size);
+    for (const Case& c : {Case{false, 4096}, Case{false, 4096 - 64}, Case{true, 4096}}) {
+        const size_t size = c.Size;
+        SCOPED_TRACE(std::string(c.Fat ? "fusefat " : "tmpfs ") + std::to_string(size));
         std::string whyNot;
-        const auto mount = test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
+        const auto mount = c.Fat ? test::ScopedMount::MountFuseFat(1024 * 1024, whyNot)
+                                 : test::ScopedMount::MountTmpfs(64 * 1024, whyNot);
         if (!mount)
             SONVIRA_SKIP_OUTSIDE_CI(whyNot);
         Bytes song = test::TaggedMp3("Artist", "", "", "Title");
         song.resize(size, 0x55);
         test::WriteFile(*mount / "song.mp3", song);
+        const auto before = fs::last_write_time(*mount / "song.mp3");
         mount->Fill("filler");
 
         RecordingRunView view;
@@ -67,6 +75,7 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
                   "Cannot write file \"" + *mount / "song.mp3" + "\". No space left on device");
         EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
         EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
+        EXPECT_EQ(fs::last_write_time(*mount / "song.mp3"), before) << "the file's time changed";
     }
 }
 
@@ -96,7 +105,8 @@ TEST(FullFileSystem, AKillDuringTheStampLeavesNoPartOfATrailer)
 }
 
 // A move into another file system that is full, or read-only, fails as a
-// whole: the source stays (stamped, as the stamp comes first), the target file
+// whole: the source stays as it was (a read-only target is found before the
+// stamp, a full one takes the stamp back, times included), the target file
 // system holds no partial or temporary file, and the run reports the move.
 TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
 {
@@ -123,6 +133,7 @@ TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
         Bytes song = test::TaggedMp3("Art", "Alb", "2", "Tit");
         song.resize(128 * 1024, 0x55); // more than a full tmpfs has left
         test::WriteFile(source / "x.mp3", song);
+        const auto before = fs::last_write_time(source / "x.mp3");
 
         RecordingRunView view;
         view.Directory = source.Path();
@@ -136,9 +147,8 @@ TEST(FullFileSystem, AMoveIntoAFullOrReadOnlyFileSystemKeepsTheSource)
         EXPECT_EQ(view.Rows[1].Kind, RowKind::MoveFailed);
         EXPECT_EQ(view.Rows[1].Cells[2], "Error Moving");
         EXPECT_EQ(view.Rows[1].Cells[3], c.error);
-        const Bytes kept = test::ReadFile(source / "x.mp3");
-        ASSERT_EQ(kept.size(), song.size() + 128) << "the source is not the stamped file";
-        EXPECT_TRUE(std::equal(song.begin(), song.end(), kept.begin()));
+        EXPECT_TRUE(test::ReadFile(source / "x.mp3") == song) << "the source is not as it was";
+        EXPECT_EQ(fs::last_write_time(source / "x.mp3"), before);
         EXPECT_EQ(FilesBelow(mount->Path()), c.readOnly ? std::vector<std::string>{}
                                                         : std::vector<std::string>{"filler"});
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 namespace sonvira {
 namespace {
@@ -80,8 +81,10 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
         // system refuses), then removed under that name.
         {"copied, then renaming the source aside refused: the copy goes", true,
          {"inject=renameat2:error=EACCES:when=2"}, "Permission denied", source, {}},
-        {"copied, then the source vanished: the copy stays", true, {"inject=renameat2:error=ENOENT:when=2"}, nullptr,
-         source, moved},
+        // Gone from its name (removed, or renamed by another program): the
+        // copy stays, as it may be the only one, and the row says so.
+        {"copied, then the source vanished: the copy stays and the move fails", true,
+         {"inject=renameat2:error=ENOENT:when=2"}, "Source changed during the move", source, moved},
         {"copied, then removing the source aside refused: it takes its name back, the copy goes", true,
          {"inject=unlink,unlinkat:error=EACCES:when=1"}, "Permission denied", source, {}, true},
     };
@@ -92,7 +95,9 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
         if (c.Moves && test::OnOneFileSystem(tree.Path(), other.Path()))
             GTEST_SKIP() << "/dev/shm lies on the file system of " << tree.Path() << ": no move would copy";
         const std::string path = tree / "in/x.mp3";
-        test::WriteFileWithParents(path, test::TaggedMp3("Art", "Alb", "2", "Tit"));
+        const Bytes song = test::TaggedMp3("Art", "Alb", "2", "Tit");
+        test::WriteFileWithParents(path, song);
+        const auto before = fs::last_write_time(path);
 
         const auto run = test::RunProgram(test::UnderStrace(
             c.Faults,
@@ -115,11 +120,16 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
         }
         EXPECT_EQ(EntriesBelow(tree / "in"), c.InSource);
         EXPECT_EQ(EntriesBelow(other.Path()), c.InOther);
-        // The stamp came first: the file under its new name, or under its
-        // old one where the move failed, carries it.
-        const std::string kept = c.Failure ? path : c.Moves ? other / moved.back() : tree / ("in/" + renamed.front());
-        const std::string stamp = "OLD:x.mp3";
-        EXPECT_EQ(Stamp(test::ReadFile(kept), stamp.size()), stamp);
+        // A moved file carries its stamp; one that stays under its old name
+        // had it taken back, and its time too.
+        if (c.Failure) {
+            EXPECT_EQ(test::ReadFile(path), song) << "the stamp stayed";
+            EXPECT_EQ(fs::last_write_time(path), before);
+        } else {
+            const std::string stamp = "OLD:x.mp3";
+            const std::string kept = c.Moves ? other / moved.back() : tree / ("in/" + renamed.front());
+            EXPECT_EQ(Stamp(test::ReadFile(kept), stamp.size()), stamp);
+        }
     }
 }
 
@@ -159,7 +169,9 @@ TEST(MoveFaults, ARefusedCaseOnlyRenameKeepsTheOldName)
     const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
     if (!mount)
         SONVIRA_SKIP_OUTSIDE_CI(whyNot);
-    test::WriteFileWithParents(*mount / "d/a - b.mp3", test::TaggedMp3("A", "", "", "B"));
+    const Bytes song = test::TaggedMp3("A", "", "", "B");
+    test::WriteFileWithParents(*mount / "d/a - b.mp3", song);
+    const auto before = fs::last_write_time(*mount / "d/a - b.mp3");
     // Only the calls that name the new spelling are refused.
     const auto run = test::RunProgram(test::UnderStrace(
         "inject=rename,renameat,renameat2,link,linkat:error=EACCES",
@@ -173,8 +185,48 @@ TEST(MoveFaults, ARefusedCaseOnlyRenameKeepsTheOldName)
     EXPECT_EQ(test::ParseCliJson(lines[1])["Kind"], "move-failed");
     EXPECT_EQ(test::ParseCliJson(lines[1])["NewName"], "Permission denied");
     EXPECT_EQ(EntriesBelow(*mount / "d"), std::vector<std::string>{"a - b.mp3"});
-    const std::string stamp = "OLD:a - b.mp3";
-    EXPECT_EQ(Stamp(test::ReadFile(*mount / "d/a - b.mp3"), stamp.size()), stamp);
+    EXPECT_EQ(test::ReadFile(*mount / "d/a - b.mp3"), song) << "the stamp stayed";
+    EXPECT_EQ(fs::last_write_time(*mount / "d/a - b.mp3"), before);
+}
+
+// A folder the run may not write refuses the rename: asked before the stamp,
+// so the file is not written at all. As another user than root, whom
+// permission bits do not stop.
+TEST(MoveFaults, AFolderTheRunMayNotWriteIsRefusedBeforeTheStamp)
+{
+    struct Case {
+        const char* Name;
+        const char* Method;
+        const char* ReadOnly; // the folder made read-only, below the tree
+    };
+    for (const Case& c : {Case{"source folder, renamed in place", kArtistTitleMethod, "in"},
+                          Case{"source folder, moved", kArtistDirectoriesMethod, "in"},
+                          Case{"target level present", kArtistDirectoriesMethod, "out/Art/Alb"}}) {
+        SCOPED_TRACE(c.Name);
+        TempDir tree;
+        const std::string path = tree / "in/x.mp3";
+        const Bytes song = test::TaggedMp3("Art", "Alb", "2", "Tit");
+        test::WriteFileWithParents(path, song);
+        fs::create_directories(tree / "out/Art/Alb");
+        for (const auto& item : fs::recursive_directory_iterator(tree.Path()))
+            ASSERT_EQ(::chown(item.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(tree.Path().c_str(), 65534, 65534), 0);
+        fs::permissions(tree / c.ReadOnly, fs::perms(0555));
+        const auto before = fs::last_write_time(path);
+
+        const auto run = test::RunProgram(test::AsUnprivilegedUser(
+            {SONVIRA_CLI, "run", "--rename", "--no-journal", "--format", "json", "--method", c.Method, "--move-to",
+             tree / "out", tree / "in"}));
+        if (run.StartError != 0)
+            SONVIRA_SKIP_OUTSIDE_CI("setpriv (util-linux) is needed to run as another user");
+        EXPECT_EQ(run.Status, 1) << run.Err;
+        const auto lines = test::Lines(run.Out);
+        ASSERT_EQ(lines.size(), 2u) << run.Out << run.Err;
+        EXPECT_EQ(test::ParseCliJson(lines[1])["Kind"], "move-failed");
+        EXPECT_EQ(test::ParseCliJson(lines[1])["NewName"], "Permission denied");
+        EXPECT_EQ(test::ReadFile(path), song) << "stamped although it could not move";
+        EXPECT_EQ(fs::last_write_time(path), before);
+    }
 }
 
 } // namespace

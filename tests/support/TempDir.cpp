@@ -72,6 +72,43 @@ std::map<std::string, std::string> Snapshot(const std::string& root)
     return entries;
 }
 
+std::map<std::string, std::string> Manifest(const std::string& root)
+{
+    std::map<std::string, std::string> entries = Snapshot(root);
+    for (auto& [path, value] : entries) {
+        struct stat status {};
+        if (::lstat((fs::path(root) / path).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            value = std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + " " + value;
+    }
+    return entries;
+}
+
+std::string ManifestDifferences(const std::map<std::string, std::string>& expected,
+                                const std::map<std::string, std::string>& found)
+{
+    std::string differences;
+    const auto describe = [](const std::map<std::string, std::string>& manifest, const std::string& path) {
+        const auto entry = manifest.find(path);
+        if (entry == manifest.end())
+            return std::string("absent");
+        const size_t space = entry->second.find(' ');
+        return std::to_string(entry->second.size()) + " bytes" +
+               (space == std::string::npos ? "" : ", time " + entry->second.substr(0, space));
+    };
+    std::map<std::string, bool> paths;
+    for (const auto& [path, value] : expected)
+        paths[path] = true;
+    for (const auto& [path, value] : found)
+        paths[path] = true;
+    for (const auto& [path, unused] : paths) {
+        const auto a = expected.find(path);
+        const auto b = found.find(path);
+        if (a == expected.end() || b == found.end() || a->second != b->second)
+            differences += path + ": expected " + describe(expected, path) + ", found " + describe(found, path) + "\n";
+    }
+    return differences;
+}
+
 bool OnOneFileSystem(const std::string& a, const std::string& b)
 {
     struct stat first {};

@@ -34,6 +34,12 @@ void WriteFileWithParents(const std::string& path, const Bytes& bytes);
 // Every entry below root by its path relative to root: its type and
 // permission bits, and a file's contents.
 std::map<std::string, std::string> Snapshot(const std::string& root);
+// The same with each file's modification time: what an undo must give back.
+std::map<std::string, std::string> Manifest(const std::string& root);
+// The paths where two manifests differ, each with what differs (its time or
+// the rest), for a message shorter than both manifests; empty when equal.
+std::string ManifestDifferences(const std::map<std::string, std::string>& expected,
+                                const std::map<std::string, std::string>& found);
 // Whether both paths lie on one file system (one device number); a move
 // between them is then no copy. False when either cannot be looked at.
 bool OnOneFileSystem(const std::string& a, const std::string& b);
