@@ -297,6 +297,8 @@ TJournal ReadJournal(const std::string& path)
     }();
     if (!lastLineWhole && !lines.empty())
         lines.pop_back();
+    if (lines.empty())
+        throw EEmptyJournal("\"" + path + "\" records nothing: its run was stopped before it began");
     for (size_t i = 0; i < lines.size(); ++i) {
         try {
             ReadLine(journal, json::parse(lines[i]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Errors.h"
 #include "platform/FileIdentity.h"
 
 #include <array>
@@ -83,8 +84,16 @@ std::vector<std::string> ListJournals();
 // Whether the journal's run or undo is still going on: its process holds a
 // lock on it from its first line to its end.
 bool JournalInUse(const std::string& path);
-// Reads a journal. A last line cut short by a crash is left out; any other
-// damage raises an Exception that names the journal and the line.
+// A journal that holds no whole line: its process was stopped before its
+// first line reached the disk, and it changes nothing before that.
+class EEmptyJournal : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads a journal. A last line cut short by a crash is left out; a journal
+// left with no line raises EEmptyJournal; any other damage raises an
+// Exception that names the journal and the line.
 TJournal ReadJournal(const std::string& path);
 
 // Writes one journal: a new file, created exclusively in JournalDirectory()

@@ -137,6 +137,8 @@ std::string LastRunJournal()
         try {
             if (ReadJournal(*journal).Header.Kind == "run")
                 return *journal;
+        } catch (const EEmptyJournal&) {
+            // A run or undo stopped before its first line changed nothing.
         } catch (const Exception&) {
             // A damaged journal may be the last run's: the undo reports its
             // damage rather than take back the run before it.

@@ -236,6 +236,26 @@ TEST_F(JournalInputFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
     EXPECT_EQ(Tree(), before);
 }
 
+// A newer journal that holds no whole line (its run or undo was stopped
+// before its first line reached the disk) recorded nothing and changed
+// nothing: plain undo passes it over and takes back the run before it.
+TEST_F(JournalInputFixture, ANewerJournalWithoutALineIsPassedOver)
+{
+    const auto before = Tree();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    for (const char* text : {"", "{\"Kind\":\"undo\",\"Sta"}) {
+        SCOPED_TRACE(text);
+        WriteText(Runs + "/" + kNewerJournal, text);
+        const auto dryRun = Cli({"undo", "--dry-run", "--format", "json", "--quiet"});
+        EXPECT_EQ(dryRun.Status, 0) << dryRun.Err;
+        EXPECT_EQ(test::Lines(dryRun.Out).size(), 3u) << dryRun.Out;
+    }
+    const auto undo = Cli({"undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    fs::remove(Runs + "/" + kNewerJournal);
+    EXPECT_EQ(Tree(), before);
+}
+
 // A file that is not where the run left it is named where it is: here moved
 // back by hand and changed.
 TEST_F(JournalInputFixture, ALeftAloneFileIsNamedWhereItIs)

@@ -71,8 +71,10 @@ TEST(FullFileSystem, AStampThatDoesNotFitLeavesTheFileAsItWas)
         EXPECT_EQ(view.Rows[0].Kind, RowKind::Built);
         EXPECT_EQ(view.Rows[0].Cells[3], "Artist - Title");
         EXPECT_EQ(view.Rows[1].Kind, RowKind::Failure);
-        EXPECT_EQ(view.Rows[1].Cells[3],
-                  "Cannot write file \"" + *mount / "song.mp3" + "\". No space left on device");
+        // fusefat answers a write that finds no room with EPERM, and the
+        // row gives the system's own reason.
+        const std::string reason = c.Fat ? "Operation not permitted" : "No space left on device";
+        EXPECT_EQ(view.Rows[1].Cells[3], "Cannot write file \"" + *mount / "song.mp3" + "\". " + reason);
         EXPECT_EQ(FilesBelow(mount->Path()), (std::vector<std::string>{"filler", "song.mp3"}));
         EXPECT_TRUE(test::ReadFile(*mount / "song.mp3") == song) << "the file's bytes changed";
         EXPECT_EQ(fs::last_write_time(*mount / "song.mp3"), before) << "the file's time changed";
