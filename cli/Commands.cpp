@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputBuffer.h"
 
+#include "naming/NamePattern.h"
 #include "renamer/NameBuilder.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ constexpr const char* kUsage =
     "Rename methods:\n";
 
 constexpr const char* kAfterMethods =
-    "A name in brackets is a directory level below the move-to directory.\n"
+    "A name in brackets is a directory level below the move-to directory;\n"
+    "--pattern names files by a pattern of your own.\n"
     "\n"
     "Naming patterns:\n"
     "  {field}        a field of the file's tags: artist, albumartist, album,\n"
@@ -95,6 +97,7 @@ std::string UsageText()
         const std::string number = std::to_string(index);
         text += "  " + number + std::string(4 - number.size(), ' ') + std::string(RenameMethods[index].Caption) + "\n";
     }
+    text += "  --pattern  " + std::string(kCustomPatternCaption) + "\n";
     return text + kAfterMethods;
 }
 
