@@ -170,12 +170,34 @@ std::string FinishLevel(std::string_view level, size_t limit)
     return text;
 }
 
+// The position of the first byte that does not belong to a valid UTF-8
+// character, or npos.
+size_t FirstInvalidUtf8(std::string_view text)
+{
+    constexpr uint8_t kUtf8 = 3;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                            : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return at;
+        const std::string_view character = text.substr(at, length);
+        if (length > 1 && DecodeId3Text(kUtf8, character) != character)
+            return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 TNamePattern::TNamePattern(std::string_view text)
 {
     if (text.empty())
         throw EPatternError("The pattern is empty", 0);
+    // Literal text goes into names as typed: it must be text.
+    if (const size_t invalid = FirstInvalidUtf8(text); invalid != std::string_view::npos)
+        throw EPatternError("The pattern is not valid UTF-8 text", invalid);
     std::vector<size_t> openGroups; // node indexes of GroupStart
     std::vector<size_t> groupPositions;
     size_t levelStart = 0;

@@ -144,6 +144,8 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"../{title}", "A directory level cannot be \".\" or \"..\"", 0},
         {"{artist}/./{title}", "A directory level cannot be \".\" or \"..\"", 9},
         {"a\tb", "A control character cannot be part of a name", 1},
+        {"{title} \xC3", "The pattern is not valid UTF-8 text", 8},
+        {"\xC3\xA9\xED\xA0\x80", "The pattern is not valid UTF-8 text", 2},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Pattern);
