@@ -114,7 +114,8 @@ TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName)
     const std::string compilation = FrameText(v2, {"TCMP", "TCP"});
     fields.Compilation = LeadingNumber(compilation) == 1 || fields.AlbumArtist == kVariousArtists;
 
-    fields.Name = std::string(WithoutExtension(entryName));
+    // An entry name need not be UTF-8; the field is text like the others.
+    fields.Name = DecodeId3Text(id3text::kUtf8, WithoutExtension(entryName));
     fields.BitRate = analyser.AudioBitRate / kBitsPerKilobit;
     fields.Length = analyser.Duration / kMillisecondsPerSecond;
     return fields;

@@ -19,7 +19,7 @@ struct TFileFields {
     std::string Year;        // the year alone, four digits
     std::string Genre;       // genre numbers given as their names
     std::string Composer;
-    std::string Name;        // the file's own name without its extension
+    std::string Name;        // the file's own name without its extension, as UTF-8
     int32_t Track = 0;
     int32_t Tracks = 0;
     int32_t Disc = 0;

@@ -34,6 +34,8 @@ TEST(FileFields, VersionThreeFramesWithTheirTotals)
     EXPECT_EQ(fields.Composer, "Writer");
     EXPECT_FALSE(fields.Compilation);
     EXPECT_EQ(fields.Name, "orig name");
+    // A name that is no UTF-8 becomes text all the same.
+    EXPECT_EQ(test::FieldsOfBytes(test::MpegFrames(3), "caf\xE9.v2.mp3").Name, "caf\xEF\xBF\xBD.v2");
     EXPECT_EQ(fields.BitRate, 128);
 }
 
