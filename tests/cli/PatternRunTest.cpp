@@ -113,6 +113,9 @@ TEST(PatternRun, TestModeShowsPatternNames)
     ASSERT_EQ(skipRows.size(), 2u) << skip.Out;
     EXPECT_EQ(test::ParseCliJson(skipRows[0])["NewName"], "03 - Song");
     EXPECT_EQ(test::ParseCliJson(skipRows[1])["Note"], "same-as-row-1");
+    // The first row names the pattern, the others do not.
+    EXPECT_EQ(test::ParseCliJson(skipRows[0])["Pattern"], "[{track:2} - ]{title}");
+    EXPECT_FALSE(test::ParseCliJson(skipRows[1]).contains("Pattern"));
 
     const auto number = Cli({"run", "--pattern", "[{track:2} - ]{title}", "--on-clash", "number", "--format", "json",
                              "--quiet", dir.Path()});
