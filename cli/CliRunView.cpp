@@ -196,6 +196,11 @@ void TCliRunView::RowWritten(int row, RowKind kind)
             line_ += ",\"Note\":";
             AppendJsonString(line_, note_);
         }
+        // The run's first row says which pattern named the files.
+        if (row == 1 && !settings_.Pattern.empty()) {
+            line_ += ",\"Pattern\":";
+            AppendJsonString(line_, settings_.Pattern);
+        }
         line_ += "}\n";
         out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
         FlushRow();

@@ -18,6 +18,8 @@ struct RunSettings {
     std::string Directory;
     std::string Filter = "*.*";
     int Method = 0;
+    std::string Pattern; // the user's naming pattern (--pattern), instead of the method
+    bool NumberClashingNames = false; // --on-clash number
     std::string MoveTo;
     bool SubDirectories = true;
     bool KeepAllLetters = false;
@@ -52,7 +54,8 @@ public:
     {
         return {settings_.Directory,      settings_.Filter, settings_.Method,
                 settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
-                settings_.KeepAllLetters, settings_.Journal};
+                settings_.KeepAllLetters, settings_.Journal,        settings_.Pattern,
+                settings_.NumberClashingNames};
     }
     bool StopProcessing() override;
 

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputBuffer.h"
 
+#include "naming/NamePattern.h"
 #include "renamer/NameBuilder.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  sonvira-cli run [--method N] [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
+    "  sonvira-cli run [--method N | --pattern PATTERN] [--on-clash skip|number]\n"
+    "                  [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
     "                  [--unicode] [--rename] [--no-journal] [--format table|json]\n"
     "                  [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
@@ -31,15 +33,22 @@ constexpr const char* kUsage =
     "  runs     list the journals of rename runs and undos; --prune DAYS deletes\n"
     "           those older than DAYS days\n"
     "  info     show what the analysis of each FILE finds\n"
-    "  methods  list the rename methods: index, caption, pattern\n"
+    "  methods  list the rename methods: index, caption, pattern; and the\n"
+    "           custom pattern's syntax\n"
     "\n"
     "Options of run:\n"
     "  --method N          rename method 0 to 12 (default 0; see 'methods')\n"
+    "  --pattern PATTERN   name files by a pattern of your own instead of a\n"
+    "                      method (see 'Naming patterns' below)\n"
+    "  --on-clash skip|number\n"
+    "                      a file whose new name is taken: skip it with a note\n"
+    "                      (default), or number it \" (2)\", \" (3)\", ...\n"
     "  --filter PATTERN    wildcard filter for the names of files and\n"
     "                      sub-directories (default *.*); *.mp3 picks files only\n"
-    "  --move-to DIR       directory below which methods 6 to 12 place files;\n"
-    "                      required with --rename (a test run defaults to the\n"
-    "                      current directory)\n"
+    "  --move-to DIR       directory below which methods 6 to 12 and patterns\n"
+    "                      with \"/\" place files; required with --rename (a\n"
+    "                      pattern's must be absolute; a test run defaults to\n"
+    "                      the current directory)\n"
     "  --no-subdirs        do not enter sub-directories\n"
     "  --unicode           Keep All Letters: names from the full Unicode texts,\n"
     "                      every letter of every script kept, NFC, at most\n"
@@ -53,7 +62,28 @@ constexpr const char* kUsage =
     "Rename methods:\n";
 
 constexpr const char* kAfterMethods =
-    "A name in brackets is a directory level below the move-to directory.\n"
+    "A name in brackets is a directory level below the move-to directory;\n"
+    "--pattern names files by a pattern of your own.\n"
+    "\n"
+    "Naming patterns:\n"
+    "  {field}        a field of the file's tags: artist, albumartist, album,\n"
+    "                 title, track, tracks, disc, discs, year, genre, composer,\n"
+    "                 compilation (\"Various Artists\" on compilations, else\n"
+    "                 empty), bitrate (kbit/s), length (m:ss), name (the\n"
+    "                 file's own name without its extension)\n"
+    "  {track:2}      a number padded with zeros to 2 digits\n"
+    "  {a|b|\"text\"}   the first field that is not empty, else the text\n"
+    "  [...]          left out whole when a field in it is empty; a disc or track\n"
+    "                 that is the only one of its set counts as empty here\n"
+    "  /              a directory level below the move-to directory\n"
+    "  {{ }} [[ ]]    the characters themselves\n"
+    "  Fields are cleaned as the methods' names are (with --unicode, as names\n"
+    "  that keep all letters); a \"/\" in a field never makes a level. The\n"
+    "  characters \\ : * ? \" < > | cannot be typed in a pattern.\n"
+    "  Examples:\n"
+    "    sonvira-cli run --pattern '{track:2} - {title}' DIR\n"
+    "    sonvira-cli run --pattern '{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}' DIR\n"
+    "    sonvira-cli run --pattern '{compilation|albumartist|artist|\"Unknown Artist\"}/{album}/{track:2} {title}' DIR\n"
     "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory, no journal, or output that cannot be written (the run stops\n"
@@ -67,6 +97,7 @@ std::string UsageText()
         const std::string number = std::to_string(index);
         text += "  " + number + std::string(4 - number.size(), ' ') + std::string(RenameMethods[index].Caption) + "\n";
     }
+    text += "  --pattern  " + std::string(kCustomPatternCaption) + "\n";
     return text + kAfterMethods;
 }
 

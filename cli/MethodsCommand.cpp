@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "naming/NamePattern.h"
 #include "renamer/NameBuilder.h"
 
 #include <ostream>
@@ -13,6 +14,8 @@ int MethodsCommand(const std::vector<std::string>& args, std::ostream& out)
         const auto& method = RenameMethods[index];
         out << index << '\t' << method.Caption << '\t' << method.Pattern << '\n';
     }
+    // Not a method index: the user's own pattern is chosen with --pattern.
+    out << "--pattern\t" << kCustomPatternCaption << '\t' << kPatternSyntax << '\n';
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CliRunView.h"
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
+#include "naming/NamePattern.h"
 #include "renamer/NameBuilder.h"
 #include "renamer/RenameRun.h"
 
@@ -26,6 +27,29 @@ int ParseMethod(const std::string& text)
     return method;
 }
 
+// The pattern's fault as the user sees it: the message, the pattern, and a
+// caret under the character where the fault lies.
+std::string PatternFault(const std::string& pattern, const EPatternError& fault)
+{
+    // One column per character: the bytes that continue a UTF-8 character
+    // take none.
+    size_t column = 0;
+    for (size_t at = 0; at < fault.Position && at < pattern.size(); ++at) {
+        if ((static_cast<unsigned char>(pattern[at]) & 0xC0) != 0x80)
+            ++column;
+    }
+    return "--pattern: " + std::string(fault.what()) + "\n  " + pattern + "\n  " + std::string(column, ' ') + "^";
+}
+
+bool ParseOnClash(const std::string& text)
+{
+    if (text == "skip")
+        return false;
+    if (text == "number")
+        return true;
+    throw UsageError("--on-clash is skip or number, not '" + text + "'");
+}
+
 // The window's defaults: method 0, "*.*", sub-directories on, test mode,
 // move-to directory the current directory.
 RunSettings ParseRunArguments(const std::vector<std::string>& args)
@@ -35,6 +59,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     std::optional<std::string> directory;
     bool quiet = false;
     bool optionsEnded = false;
+    bool methodGiven = false;
+    std::optional<std::string> pattern;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -45,6 +71,11 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             optionsEnded = true;
         } else if (arg == "--method") {
             settings.Method = ParseMethod(OptionValue(args, i));
+            methodGiven = true;
+        } else if (arg == "--pattern") {
+            pattern = OptionValue(args, i);
+        } else if (arg == "--on-clash") {
+            settings.NumberClashingNames = ParseOnClash(OptionValue(args, i));
         } else if (arg == "--filter") {
             settings.Filter = OptionValue(args, i);
         } else if (arg == "--move-to") {
@@ -67,6 +98,18 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     }
     if (!directory)
         throw UsageError("run needs a DIRECTORY");
+    if (pattern && methodGiven)
+        throw UsageError("--pattern and --method cannot go together: a run names files one way");
+    bool moves = MethodMoves(settings.Method);
+    if (pattern) {
+        try {
+            moves = TNamePattern(*pattern).Moves();
+        } catch (const EPatternError& fault) {
+            throw UsageError(PatternFault(*pattern, fault));
+        }
+        settings.Pattern = *pattern;
+        settings.Method = -1;
+    }
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
     settings.Directory = *directory;
@@ -75,8 +118,13 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     // is often the root as well, so a moving rename names its target.
     if (moveTo && moveTo->empty())
         throw UsageError("--move-to needs a directory, not an empty text");
-    if (!moveTo && settings.Rename && MethodMoves(settings.Method))
-        throw UsageError("--rename with method " + std::to_string(settings.Method) +
+    // A pattern's levels go below a target named as a whole, never below
+    // wherever the job happens to run.
+    if (pattern && moveTo && settings.Rename && moves && !std::filesystem::path(*moveTo).is_absolute())
+        throw UsageError("--rename with a pattern that has \"/\" needs an absolute --move-to, not '" + *moveTo + "'");
+    if (!moveTo && settings.Rename && moves)
+        throw UsageError((pattern ? std::string("--rename with a pattern that has \"/\"")
+                                  : "--rename with method " + std::to_string(settings.Method)) +
                          " moves files: name their target with --move-to DIR");
     if (moveTo) {
         settings.MoveTo = *moveTo;

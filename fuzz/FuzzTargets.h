@@ -40,6 +40,9 @@ void Id3v1RoundTrip(const uint8_t* data, size_t size);
 // BuildNameParts on a tag made of the bytes, under every rename method and
 // under a pattern made of the bytes.
 void NameParts(const uint8_t* data, size_t size);
+// A naming pattern and the fields of a file made of the bytes, its names
+// built in both modes.
+void NamePattern(const uint8_t* data, size_t size);
 // MatchesWildcard on a name and a pattern made of the bytes.
 void Wildcard(const uint8_t* data, size_t size);
 
@@ -48,13 +51,14 @@ struct Target {
     void (*Run)(const uint8_t* data, size_t size);
 };
 
-inline constexpr std::array<Target, 7> Targets{{
+inline constexpr std::array<Target, 8> Targets{{
     {"id3v2_frames", Id3v2Frames},
     {"id3v2_tag", Id3v2Tag},
     {"audio_info", AudioInfo},
     {"mpeg_frame", MpegFrame},
     {"id3v1_roundtrip", Id3v1RoundTrip},
     {"name_parts", NameParts},
+    {"name_pattern", NamePattern},
     {"wildcard", Wildcard},
 }};
 

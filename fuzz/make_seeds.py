@@ -88,6 +88,13 @@ def name_input(artist, album, title, track, pattern):
     return field(artist) + field(album) + field(title) + struct.pack(">i", track) + pattern
 
 
+def pattern_input(pattern, texts, numbers):
+    def field(text):
+        return bytes([len(text)]) + text
+
+    return field(pattern) + b"".join(field(t) for t in texts) + bytes(numbers)
+
+
 SEEDS = {
     "id3v2_frames": {
         "texts": text_frame(b"TIT2", b"Slow River") + text_frame(b"TPE1", b"The Lanterns")
@@ -128,6 +135,17 @@ SEEDS = {
         "backslashes": name_input(b"Jazz\\Blue", b"\\\\\\x", b"What?", 1234, b"Aat"),
         "high-codes": name_input(b"Caf\xe9 \xdcber", b"\x01\x1f\x84\x85", b"A<B|C>", -5, b"Brat"),
         "blanks": name_input(b"Foo", b"", b"   ", 0, b"at"),
+    },
+    # A pattern, then artist, album artist, album, title, year, genre,
+    # composer, name, then track, tracks, disc, discs, compilation, bit rate
+    # and two factors of the length.
+    "name_pattern": {
+        "deep": pattern_input(b"{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}",
+                              [b"Solo", b"Band", b"Rec", b"Song", b"2019", b"Rock", b"", b"old"], [3, 12, 1, 2, 0, 128, 5, 40]),
+        "compilation": pattern_input(b'{compilation|albumartist|artist|"Unknown"}/{genre}/{name}',
+                                     [b"A/B", b"", b"..", b"x:y", b"", b"", b"", b"."], [0, 0, 1, 1, 1, 0, 0, 0]),
+        "long-letters": pattern_input(b"{artist}/{artist} {title} [[{bitrate}]] {length}",
+                                      [b"\xc3\xa9" * 60, b"", b"", b"\xd0\x96" * 60, b"", b"", b"", b""], [7, 0, 0, 0, 0, 200, 9, 9]),
     },
     # First byte: version 2 + (byte % 3), flags 0x80 unsynchronisation and
     # 0x40 extended header; the rest is the tag body.

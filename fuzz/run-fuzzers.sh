@@ -23,6 +23,7 @@ targets=(
   "mpeg_frame 1024"
   "id3v1_roundtrip 512"
   "name_parts 512"
+  "name_pattern 1024"
   "wildcard 4096"
 )
 

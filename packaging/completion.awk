@@ -5,7 +5,8 @@
 # Variables: name (the program), methods (the rename method numbers).
 #
 # The synopsis (see synopsis.awk) has one entry per command: "[--option VALUE]"
-# takes a value, "[--option]" none; other upper-case words are operands.
+# takes a value, "[--option]" none, "[--a X | --b Y]" offers both; other
+# upper-case words are operands.
 # What a place holder completes to: N a method number, DIR and DIRECTORY a
 # directory, FILE a file, "a|b" one of the words; anything else nothing.
 
@@ -44,7 +45,10 @@ END {
         operand[c] = ":"
         for (k = 3; k <= count; k++) {
             word = w[k]
-            if (word ~ /^\[-/) {
+            # "[--a X | --b Y]": each side of the bar is an option of its own.
+            if (word == "|")
+                continue
+            if (word ~ /^\[?-/) {
                 option = word
                 gsub(/[][]/, "", option)
                 options[c] = options[c] " " option

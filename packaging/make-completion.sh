@@ -7,7 +7,7 @@ set -eu
 program=$1 shell=$2 output=$3
 name=$(basename "$program")
 help=$("$program" --help)
-methods=$("$program" methods | cut -f1 | tr '\n' ' ')
+methods=$("$program" methods | cut -f1 | grep "^[0-9]" | tr '\n' ' ')
 body=$(printf '%s\n' "$help" | awk -v name="$name" -v methods="${methods% }" -f "$(dirname "$0")/synopsis.awk" -f "$(dirname "$0")/completion.awk")
 
 case $shell in

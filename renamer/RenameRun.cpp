@@ -5,6 +5,8 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "naming/FileFields.h"
+#include "naming/NamePattern.h"
 #include "renamer/DroppedLetters.h"
 #include "renamer/NameBuilder.h"
 #include "renamer/TrailerStamp.h"
@@ -56,6 +58,12 @@ constexpr const char* kFilterAppliesToFolders = "; the filter also applies to fo
 constexpr size_t kPendingFiles = 256;
 
 // The directory part's backslashes become directory levels.
+// The method's pattern, or none when the user's pattern names the files.
+std::string_view MethodPatternOf(const TRunInputs& inputs)
+{
+    return inputs.Pattern.empty() ? PatternForMethod(inputs.RenameMethodIndex) : std::string_view();
+}
+
 std::string DirPartAsPath(std::string dirPart)
 {
     std::replace(dirPart.begin(), dirPart.end(), kDirPartDelimiter, kPathDelimiter);
@@ -138,9 +146,22 @@ void TRenameRun::Button1Click()
         notes_ = TClashNotes();
         writableFolders_ = {};
         readBackDevice_.reset();
-        // An empty move-to text would place the artist directories below
-        // the root of the machine.
-        if (inputs_.ReallyConvertNames && MethodMoves(inputs_.RenameMethodIndex) && inputs_.MoveTo.empty()) {
+        numbers_ = TClashNumbers();
+        namePattern_.reset();
+        std::string patternFault;
+        if (!inputs_.Pattern.empty()) {
+            try {
+                namePattern_ = std::make_unique<TNamePattern>(inputs_.Pattern);
+            } catch (const EPatternError& fault) {
+                patternFault = fault.what();
+            }
+        }
+        const bool moves = namePattern_ ? namePattern_->Moves() : MethodMoves(inputs_.RenameMethodIndex);
+        if (!patternFault.empty()) {
+            view_.ShowError(patternFault);
+        } else if (inputs_.ReallyConvertNames && moves && inputs_.MoveTo.empty()) {
+            // An empty move-to text would place the artist directories below
+            // the root of the machine.
             view_.ShowError(kNoMoveToDirectory);
         } else if (DirectoryExists(inputs_.Directory)) {
             const std::string root = IncludeTrailingPathDelimiter(inputs_.Directory);
@@ -253,8 +274,7 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
     analyser.LoadFromFetched(file);
     if (readAhead_)
         readAhead_->Release(std::move(file));
-    const std::string_view pattern = PatternForMethod(inputs_.RenameMethodIndex);
-    ProcessFile(directory, entry.Name, pattern, analyser, listing);
+    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), analyser, listing);
 }
 
 void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing)
@@ -264,7 +284,8 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         file.Analyser->LoadFromFetched(fetched);
-        const NameParts parts = PartsFor(PatternForMethod(inputs_.RenameMethodIndex), *file.Analyser, nullptr);
+        const NameParts parts =
+            PartsFor(MethodPatternOf(inputs_), directory, entryName, *file.Analyser, nullptr, listing);
         if (!parts.NamePart.empty())
             file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
                                               file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
@@ -295,8 +316,7 @@ void TRenameRun::ProcessPending()
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
-            ProcessFile(file.Directory, file.EntryName, PatternForMethod(inputs_.RenameMethodIndex),
-                        *file.Analyser, file.Listing);
+            ProcessFile(file.Directory, file.EntryName, MethodPatternOf(inputs_), *file.Analyser, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
@@ -305,14 +325,26 @@ void TRenameRun::ProcessPending()
     pending_.clear();
 }
 
-NameParts TRenameRun::PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const
+NameParts TRenameRun::PartsFor(std::string_view pattern, const std::string& directory, const std::string& entryName,
+                               TAudioInfo& analyser, bool* lettersDropped, const TListing& listing)
 {
-    if (inputs_.KeepAllLetters)
-        return BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
-    const TID3v1Tag& tag = analyser.GetTag();
-    if (lettersDropped != nullptr)
-        *lettersDropped = NameDropsLetters(pattern, tag, analyser);
-    return BuildNameParts(pattern, tag);
+    NameParts parts;
+    if (namePattern_) {
+        parts = namePattern_->Build(FileFieldsOf(analyser, entryName), inputs_.KeepAllLetters);
+    } else if (inputs_.KeepAllLetters) {
+        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
+    } else {
+        const TID3v1Tag& tag = analyser.GetTag();
+        if (lettersDropped != nullptr)
+            *lettersDropped = NameDropsLetters(pattern, tag, analyser);
+        parts = BuildNameParts(pattern, tag);
+    }
+    if (inputs_.NumberClashingNames && !parts.NamePart.empty()) {
+        const std::string target = TargetPath(directory, parts);
+        parts.NamePart = numbers_.NamePartFor(directory + entryName, ExtractFilePath(target), parts.NamePart,
+                                              kNewExtension, listing.get());
+    }
+    return parts;
 }
 
 std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
@@ -328,7 +360,7 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
                              TAudioInfo& analyser, const TListing& listing)
 {
     bool lettersDropped = false;
-    const NameParts parts = PartsFor(pattern, analyser, &lettersDropped);
+    const NameParts parts = PartsFor(pattern, directory, entryName, analyser, &lettersDropped, listing);
     const std::string lettersNote = lettersDropped ? kLettersDropped : "";
     if (parts.NamePart.empty()) {
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation, lettersNote);

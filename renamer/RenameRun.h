@@ -2,6 +2,7 @@
 
 #include "audio/AudioInfo.h"
 #include "renamer/ClashNotes.h"
+#include "renamer/ClashNumbers.h"
 #include "renamer/RunRecord.h"
 #include "renamer/RunCounts.h"
 #include "renamer/TrailerStamp.h"
@@ -20,6 +21,7 @@ class TDirectory;
 struct NameParts;
 struct TDirEntry;
 class TReadAhead;
+class TNamePattern;
 
 // The kinds of result row. Skipped: a symbolic link or another entry that is
 // not a regular file, named like an .mp3 file; never opened, and no failure.
@@ -42,6 +44,12 @@ struct TRunInputs {
     // A rename run writes its journal; only the command line's --no-journal
     // turns it off (the run then cannot be undone).
     bool WriteJournal = true;
+    // A naming pattern written by the user; when it is not empty it names
+    // the files instead of the method.
+    std::string Pattern{};
+    // A file whose name is taken gets the first free " (2)", " (3)", ...
+    // before its extension instead of a clash note and a move-failed row.
+    bool NumberClashingNames = false;
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,
@@ -167,10 +175,13 @@ private:
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
-    // The file's directory and name parts in the run's naming mode; when
-    // lettersDropped is given, it tells whether a single-byte name lost
-    // letters (a name that keeps all letters never does).
-    NameParts PartsFor(std::string_view pattern, TAudioInfo& analyser, bool* lettersDropped) const;
+    // The file's directory and name parts in the run's naming mode, from the
+    // user's pattern when the run has one, numbered when its name is taken
+    // and the run numbers clashing names; when lettersDropped is given, it
+    // tells whether a single-byte name of a method lost letters (a name that
+    // keeps all letters never does).
+    NameParts PartsFor(std::string_view pattern, const std::string& directory, const std::string& entryName,
+                       TAudioInfo& analyser, bool* lettersDropped, const TListing& listing);
     // Where the file goes: its own directory, or the move-to directory and
     // the directory part.
     std::string TargetPath(const std::string& directory, const NameParts& parts) const;
@@ -209,6 +220,8 @@ private:
     // Fetches the files the walk comes to next while it runs; ends with the run.
     std::unique_ptr<TReadAhead> readAhead_;
     TClashNotes notes_;
+    std::unique_ptr<TNamePattern> namePattern_; // the user's pattern, parsed when the run starts
+    TClashNumbers numbers_;
     std::unique_ptr<TRunRecord> record_; // a rename run's journal
     // Whether the filter kept out a directory the walk would have entered.
     bool filterPassedOverDirectory_ = false;

@@ -1,5 +1,6 @@
 // The words around the commands, black-box: methods, --help, --version, and
 // what is no command.
+#include "naming/NamePattern.h"
 #include "renamer/NameBuilder.h"
 #include "tests/cli/CliOutput.h"
 #include "tests/support/RunProgram.h"
@@ -24,14 +25,16 @@ TEST(CommandLine, MethodsListsIndexCaptionAndPattern)
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Err, "");
     const auto lines = test::Lines(result.Out);
-    ASSERT_EQ(lines.size(), RenameMethods.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
+    // The thirteen methods, then the user's own pattern and its syntax.
+    ASSERT_EQ(lines.size(), RenameMethods.size() + 1);
+    EXPECT_EQ(lines.back(), "--pattern\tCustom Pattern\t" + std::string(kPatternSyntax));
+    for (size_t i = 0; i < RenameMethods.size(); ++i) {
         const auto& method = RenameMethods[i];
         EXPECT_EQ(lines[i], std::to_string(i) + "\t" + std::string(method.Caption) + "\t" + std::string(method.Pattern));
     }
     EXPECT_EQ(lines.front(), "0\tArtist - Album - Track - Title\tabrt");
     EXPECT_EQ(lines[1], "1\tArtist - Album - Title\tabt");
-    EXPECT_EQ(lines.back(), "12\t[Artist Directory] [Album Directory] Artist - Album - Track - Title\tABabrt");
+    EXPECT_EQ(lines[12], "12\t[Artist Directory] [Album Directory] Artist - Album - Track - Title\tABabrt");
 }
 
 TEST(CommandLine, HelpAndVersion)

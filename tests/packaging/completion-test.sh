@@ -48,7 +48,7 @@ for command in $commands; do
   expect_includes "'$command --'" "$(offered "$command" --)" $options --help
 done
 
-methods=$("$cli" methods | cut -f1 | LC_ALL=C sort)
+methods=$("$cli" methods | cut -f1 | grep '^[0-9]' | LC_ALL=C sort)
 expect_equal "'run --method'" "$(offered run --method '')" "$methods"
 expect_equal "'run --format'" "$(offered run --format '')" "$(printf '%s\n' json table)"
 expect_equal "'info --format'" "$(offered info --format '')" "$(printf '%s\n' json text)"

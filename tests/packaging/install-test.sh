@@ -64,9 +64,14 @@ for program in sonvira sonvira-cli; do
     grep -qe "$option" <<<"$text" || fail "$page does not mention $option"
   done
 done
-# The command line's page lists every rename method by its caption.
+# The command line's page lists every rename method by its caption, and the
+# user's own pattern that methods lists last.
 text=$(LC_ALL=C MANWIDTH=200 man -l "$prefix/share/man/man1/sonvira-cli.1.gz" 2>/dev/null)
+grep -qE "^ +Custom Pattern\$" <<<"$text" || fail "the sonvira-cli page does not list 'Custom Pattern'"
+grep -qF "{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}" <<<"$text" ||
+  fail "the sonvira-cli page does not show the pattern examples"
 while IFS=$'\t' read -r index caption _; do
+  [[ $index == [0-9]* ]] || continue
   grep -qE "^ +$index +$(sed 's/[][]/\\&/g' <<<"$caption")\$" <<<"$text" ||
     fail "the sonvira-cli page does not list method $index as '$caption'"
 done < <("$prefix/bin/sonvira-cli" methods)

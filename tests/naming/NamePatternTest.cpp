@@ -1,0 +1,173 @@
+#include "naming/NamePattern.h"
+#include "tests/naming/NameFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace sonvira {
+namespace {
+
+using test::Bytes;
+using test::Concat;
+
+constexpr uint8_t kUtf8 = 3;
+
+const std::string kLongLetters = [] {
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "\xC3\xA9"; // é
+    return text;
+}();
+
+// The tag fixtures the patterns are tried on, by name.
+std::map<std::string, TFileFields> Fixtures()
+{
+    const Bytes audio = test::MpegFrames(10);
+    std::map<std::string, TFileFields> fixtures;
+    fixtures["v23"] = test::FieldsOfBytes(
+        Concat({test::Id3v2Tag({test::Id3v2TextFrame("TPE1", "Solo"), test::Id3v2TextFrame("TPE2", "Band"),
+                                test::Id3v2TextFrame("TALB", "Record"), test::Id3v2TextFrame("TIT2", "Song"),
+                                test::Id3v2TextFrame("TRCK", "3/12"), test::Id3v2TextFrame("TPOS", "1/1"),
+                                test::Id3v2TextFrame("TYER", "2019")}),
+                audio}));
+    fixtures["v24"] = test::FieldsOfBytes(
+        Concat({test::Id3v2Tag({test::Id3v24Frame("TPE1", test::EncodedText("AC/DC: Live", kUtf8)),
+                                test::Id3v24Frame("TALB", test::EncodedText("Stra\xC3\x9F" "e", kUtf8)),
+                                test::Id3v24Frame("TIT2", test::EncodedText("\xD0\x96\xD1\x83k", kUtf8)),
+                                test::Id3v24Frame("TRCK", test::EncodedText("7", kUtf8)),
+                                test::Id3v24Frame("TPOS", test::EncodedText("2/2", kUtf8))},
+                               0, 4),
+                audio}));
+    fixtures["v22"] = test::FieldsOfBytes(Concat({test::Id3v2Tag({test::Id3v22Frame("TT2", test::EncodedText("Old", 0)),
+                                                                  test::Id3v22Frame("TP1", test::EncodedText("Singer", 0)),
+                                                                  test::Id3v22Frame("TRK", test::EncodedText("1/1", 0))},
+                                                                 0, 2),
+                                                  audio}));
+    fixtures["v1"] = test::FieldsOfBytes(
+        Concat({audio, test::Id3v1Trailer({.Title = "Caf\xE9", .Artist = "Trail", .Year = "1985", .Track = 4})}));
+    fixtures["none"] = test::FieldsOfBytes(audio, "bare.mp3");
+    fixtures["compilation"] = test::FieldsOfBytes(
+        Concat({test::Id3v2Tag({test::Id3v2TextFrame("TPE1", "Guest"), test::Id3v2TextFrame("TCMP", "1"),
+                                test::Id3v2TextFrame("TALB", "Hits"), test::Id3v2TextFrame("TIT2", "One"),
+                                test::Id3v2TextFrame("TRCK", "12"), test::Id3v2TextFrame("TPOS", "1")}),
+                audio}));
+    fixtures["long"] = test::FieldsOfBytes(Concat(
+        {test::Id3v2Tag({test::Id3v24Frame("TIT2", test::EncodedText(kLongLetters, kUtf8)),
+                         test::Id3v24Frame("TPE1", test::EncodedText(kLongLetters, kUtf8))},
+                        0, 4),
+         audio}));
+    return fixtures;
+}
+
+constexpr const char* kDeep = "{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}";
+constexpr const char* kSorted = "{compilation|albumartist|artist|\"Unknown Artist\"}/{track:2} {title}";
+
+TEST(NamePattern, PatternsTimesTagsInBothModes)
+{
+    // A level keeps 127 two-byte letters (254 bytes), the file name 125, room
+    // for ".mp3"; the default mode keeps none of these letters.
+    std::string level;
+    std::string name;
+    for (int i = 0; i < 127; ++i)
+        level += "\xC3\xA9";
+    name = level.substr(0, 250);
+    const struct {
+        const char* Pattern;
+        const char* Fixture;
+        const char* DirDefault;
+        const char* NameDefault;
+        const char* DirUnicode;
+        const char* NameUnicode;
+    } cases[] = {
+        {"{track:2} - {title}", "v23", "", "03 - Song", "", "03 - Song"},
+        {kDeep, "v23", "Band\\2019 - Record", "03 Song", "Band\\2019 - Record", "03 Song"},
+        {kDeep, "v24", "AC-DC Live\\Strae", "2-07 k", "AC-DC Live\\Stra\xC3\x9F" "e",
+         "2-07 \xD0\x96\xD1\x83k"},
+        {kDeep, "v22", "Singer", "01 Old", "Singer", "01 Old"},
+        {kDeep, "v1", "Trail\\1985 -", "04 Caf", "Trail\\1985 -", "04 Caf\xC3\xA9"},
+        {kDeep, "none", "", "", "", ""},
+        {kSorted, "compilation", "Various Artists", "12 One", "Various Artists", "12 One"},
+        {kSorted, "v1", "Trail", "04 Caf", "Trail", "04 Caf\xC3\xA9"},
+        {kSorted, "none", "", "", "", ""},
+        {"[{artist} - ]{title}", "v22", "", "Singer - Old", "", "Singer - Old"},
+        {"[{artist} - ]{title|name}", "none", "", "bare", "", "bare"},
+        {"[{disc}.]{track}[ of {tracks}] {title}", "v22", "", "1 of 1 Old", "", "1 of 1 Old"},
+        {"[{disc}.]{track}[ of {tracks}] {title}", "v23", "", "3 of 12 Song", "", "3 of 12 Song"},
+        {"{{{track}}} [[{year}]]", "v1", "", "{4} [1985]", "", "{4} [1985]"},
+    };
+    const auto fixtures = Fixtures();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.Pattern) + " on " + row.Fixture);
+        const TNamePattern pattern(row.Pattern);
+        const TFileFields& fields = fixtures.at(row.Fixture);
+        const NameParts plain = pattern.Build(fields, false);
+        EXPECT_EQ(plain.DirPart, row.DirDefault);
+        EXPECT_EQ(plain.NamePart, row.NameDefault);
+        const NameParts unicode = pattern.Build(fields, true);
+        EXPECT_EQ(unicode.DirPart, row.DirUnicode);
+        EXPECT_EQ(unicode.NamePart, row.NameUnicode);
+    }
+    const NameParts longPlain = TNamePattern("{artist}/{title}").Build(fixtures.at("long"), false);
+    EXPECT_EQ(longPlain.DirPart, "");
+    EXPECT_EQ(longPlain.NamePart, "");
+    const NameParts longUnicode = TNamePattern("{artist}/{title}").Build(fixtures.at("long"), true);
+    EXPECT_EQ(longUnicode.DirPart, level);
+    EXPECT_EQ(longUnicode.NamePart, name);
+}
+
+TEST(NamePattern, ParseErrorsWithTheirPositions)
+{
+    const struct {
+        const char* Pattern;
+        const char* Message;
+        size_t Position;
+    } cases[] = {
+        {"", "The pattern is empty", 0},
+        {"{artst}", "Unknown field \"artst\"", 1},
+        {"{artist|titel}", "Unknown field \"titel\"", 8},
+        {"ab{title", "The \"{\" is never closed", 2},
+        {"x[{title} - ", "The \"[\" is never closed", 1},
+        {"{title}}", "A \"}\" closes no field (write \"}}\" for the character)", 7},
+        {"{title}]", "A \"]\" closes no group (write \"]]\" for the character)", 7},
+        {"{title}: x", "The character \":\" cannot be part of a name", 7},
+        {"a\\b{title}", "The character \"\\\" cannot be part of a name", 1},
+        {"{title}?", "The character \"?\" cannot be part of a name", 7},
+        {"{artist|\"A/B\"}", "The character \"/\" cannot be part of a quoted text", 10},
+        {"{artist|\"x\"|title}", "A quoted text must end the field", 11},
+        {"{artist|}", "A field name is missing", 8},
+        {"{title:x}", "A width is a number from 1 to 9", 7},
+        {"{title:2}", "Only a number field takes a width", 1},
+        {"/{title}", "The pattern cannot start with \"/\"", 0},
+        {"{artist}//{title}", "A directory level between two \"/\" is empty", 9},
+        {"{artist}/", "The pattern must end with a file name after the last \"/\"", 9},
+        {"../{title}", "A directory level cannot be \".\" or \"..\"", 0},
+        {"{artist}/./{title}", "A directory level cannot be \".\" or \"..\"", 9},
+        {"a\tb", "A control character cannot be part of a name", 1},
+        {"{title} \xC3", "The pattern is not valid UTF-8 text", 8},
+        {"\xC3\xA9\xED\xA0\x80", "The pattern is not valid UTF-8 text", 2},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Pattern);
+        try {
+            TNamePattern pattern(row.Pattern);
+            ADD_FAILURE() << "no error";
+        } catch (const EPatternError& error) {
+            EXPECT_STREQ(error.what(), row.Message);
+            EXPECT_EQ(error.Position, row.Position);
+        }
+    }
+}
+
+TEST(NamePattern, LevelsAndNamesStayWithinTheirLimits)
+{
+    const TFileFields fields = Fixtures().at("long");
+    const NameParts parts = TNamePattern("{artist}/{artist} {title}").Build(fields, true);
+    EXPECT_EQ(parts.DirPart.size(), 254u); // 127 letters of two bytes
+    EXPECT_EQ(parts.NamePart.size(), 250u);
+    EXPECT_TRUE(TNamePattern("{artist}").Moves() == false);
+    EXPECT_TRUE(TNamePattern("{artist}/{title}").Moves());
+}
+
+} // namespace
+} // namespace sonvira
