@@ -402,6 +402,10 @@ NameParts TNamePattern::Build(const TFileFields& fields, bool keepAllLetters) co
     const std::string_view name =
         lastMark == std::string::npos ? std::string_view(joined) : std::string_view(joined).substr(lastMark + 1);
     parts.NamePart = FinishLevel(name, kMaxNamePartBytes);
+    // A name of full stops alone would make a hidden name of the extension
+    // (".mp3" after "."), not a name: the file gets none.
+    if (parts.NamePart == "." || parts.NamePart == "..")
+        parts.NamePart.clear();
     if (parts.NamePart.empty() || lastMark == std::string::npos)
         return parts;
     for (size_t start = 0; start <= lastMark;) {

@@ -95,6 +95,8 @@ TEST(NamePattern, PatternsTimesTagsInBothModes)
         {"[{disc}.]{track}[ of {tracks}] {title}", "v22", "", "1 of 1 Old", "", "1 of 1 Old"},
         {"[{disc}.]{track}[ of {tracks}] {title}", "v23", "", "3 of 12 Song", "", "3 of 12 Song"},
         {"{{{track}}} [[{year}]]", "v1", "", "{4} [1985]", "", "{4} [1985]"},
+        // A full stop alone is no name: after it ".mp3" would make a hidden one.
+        {". ", "v23", "", "", "", ""},
     };
     const auto fixtures = Fixtures();
     for (const auto& row : cases) {
