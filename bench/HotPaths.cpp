@@ -3,8 +3,8 @@
 #include "audio/AudioInfo.h"
 #include "platform/Directory.h"
 #include "platform/Stream.h"
-#include "renamer/NameBuilder.h"
-#include "renamer/UnicodeNames.h"
+#include "naming/NameBuilder.h"
+#include "naming/UnicodeNames.h"
 #include "tests/support/Mp3Bytes.h"
 
 #include <benchmark/benchmark.h>

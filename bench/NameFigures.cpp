@@ -1,8 +1,8 @@
 #include "bench/NameFigures.h"
 
 #include "renamer/RenameRun.h"
-#include "renamer/UnicodeCleaner.h"
-#include "renamer/UnicodeNames.h"
+#include "naming/UnicodeCleaner.h"
+#include "naming/UnicodeNames.h"
 #include "tests/renamer/RecordingRunView.h"
 
 #include <cstdlib>

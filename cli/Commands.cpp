@@ -2,7 +2,7 @@
 #include "cli/OutputBuffer.h"
 
 #include "naming/NamePattern.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "naming/NamePattern.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <ostream>
 

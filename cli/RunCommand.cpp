@@ -2,7 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
 #include "naming/NamePattern.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "renamer/RenameRun.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "fuzz/FuzzTargets.h"
-#include "renamer/NameBuilder.h"
-#include "renamer/UnicodeCleaner.h"
-#include "renamer/UnicodeNames.h"
+#include "naming/NameBuilder.h"
+#include "naming/UnicodeCleaner.h"
+#include "naming/UnicodeNames.h"
 #include "tags/TextEncoding.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "naming/NamePattern.h"
 
-#include "renamer/UnicodeCleaner.h"
+#include "naming/UnicodeCleaner.h"
 #include "tags/TextEncoding.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "naming/FileFields.h"
 #include "platform/Errors.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <cstddef>
 #include <cstdint>

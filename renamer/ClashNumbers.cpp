@@ -1,6 +1,6 @@
 #include "renamer/ClashNumbers.h"
 
-#include "renamer/UnicodeCleaner.h"
+#include "naming/UnicodeCleaner.h"
 #include "tags/TextEncoding.h"
 
 namespace sonvira {

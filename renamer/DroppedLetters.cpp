@@ -1,6 +1,6 @@
 #include "renamer/DroppedLetters.h"
 
-#include "renamer/UnicodeNames.h"
+#include "naming/UnicodeNames.h"
 #include "tags/TextEncoding.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "naming/FileFields.h"
 #include "naming/NamePattern.h"
 #include "renamer/DroppedLetters.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "renamer/TrailerStamp.h"
-#include "renamer/UnicodeNames.h"
+#include "naming/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
 

@@ -2,7 +2,7 @@
 // tab order.
 #include "ui/SongRenamer.h"
 
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "ui/PathText.h"
 
 #include <QApplication>

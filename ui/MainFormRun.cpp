@@ -4,7 +4,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <charconv>
 #include <exception>

@@ -1,7 +1,7 @@
 // The words around the commands, black-box: methods, --help, --version, and
 // what is no command.
 #include "naming/NamePattern.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "tests/cli/CliOutput.h"
 #include "tests/support/RunProgram.h"
 

@@ -1,6 +1,6 @@
 #include "ui/HelpPage.h"
 
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "tests/support/TempDir.h"
 #include "ui/ResultsModel.h"
 

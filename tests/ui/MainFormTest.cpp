@@ -1,4 +1,4 @@
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/MemorySettingsStore.h"

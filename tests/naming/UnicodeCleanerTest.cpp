@@ -1,4 +1,4 @@
-#include "renamer/UnicodeCleaner.h"
+#include "naming/UnicodeCleaner.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <cstdint>
 #include <string>

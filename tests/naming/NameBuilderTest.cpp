@@ -1,5 +1,5 @@
 #include "platform/Errors.h"
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include <gtest/gtest.h>
 

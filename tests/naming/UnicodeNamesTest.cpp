@@ -1,5 +1,5 @@
 #include "renamer/RenameRun.h"
-#include "renamer/UnicodeNames.h"
+#include "naming/UnicodeNames.h"
 #include "tests/renamer/RecordingRunView.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/TempDir.h"

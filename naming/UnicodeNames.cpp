@@ -1,6 +1,6 @@
-#include "renamer/UnicodeNames.h"
+#include "naming/UnicodeNames.h"
 
-#include "renamer/UnicodeCleaner.h"
+#include "naming/UnicodeCleaner.h"
 #include "tags/TextEncoding.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "renamer/NameBuilder.h"
+#include "naming/NameBuilder.h"
 
 #include "platform/Errors.h"
 #include "tags/TextEncoding.h"
