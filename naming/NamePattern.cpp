@@ -89,12 +89,14 @@ std::string NumberText(int32_t value, int width)
     return digits;
 }
 
+// Minutes and seconds as "3m05s": letters and digits, which no cleaner of
+// either mode drops, where a ":" would be dropped (3:05 becoming "305").
 std::string LengthText(int32_t seconds)
 {
     if (seconds <= 0)
         return {};
     const int32_t rest = seconds % kSecondsPerMinute;
-    return std::to_string(seconds / kSecondsPerMinute) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return std::to_string(seconds / kSecondsPerMinute) + (rest < 10 ? "m0" : "m") + std::to_string(rest) + "s";
 }
 
 // A number within a set of one: the disc of a single disc, the track of a
@@ -190,6 +192,16 @@ size_t FirstInvalidUtf8(std::string_view text)
 }
 
 } // namespace
+
+size_t PatternColumn(std::string_view pattern, size_t position)
+{
+    size_t column = 0;
+    for (size_t at = 0; at < position && at < pattern.size(); ++at) {
+        if ((static_cast<unsigned char>(pattern[at]) & 0xC0) != 0x80)
+            ++column;
+    }
+    return column;
+}
 
 TNamePattern::TNamePattern(std::string_view text)
 {

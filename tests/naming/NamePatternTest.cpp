@@ -161,6 +161,26 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
     }
 }
 
+// The length reads as minutes and seconds in a name of either mode; a file
+// whose length is unknown leaves its group out.
+TEST(NamePattern, LengthIsMinutesAndSecondsInBothModes)
+{
+    const struct {
+        int32_t Seconds;
+        const char* Name;
+    } cases[] = {{192, "Song (3m12s)"}, {65, "Song (1m05s)"}, {3725, "Song (62m05s)"}, {59, "Song (0m59s)"},
+                 {0, "Song"}};
+    const TNamePattern pattern("{title}[ ({length})]");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Seconds);
+        TFileFields fields;
+        fields.Title = "Song";
+        fields.Length = row.Seconds;
+        EXPECT_EQ(pattern.Build(fields, false).NamePart, row.Name);
+        EXPECT_EQ(pattern.Build(fields, true).NamePart, row.Name);
+    }
+}
+
 TEST(NamePattern, LevelsAndNamesStayWithinTheirLimits)
 {
     const TFileFields fields = Fixtures().at("long");
