@@ -26,8 +26,21 @@ int ParseDays(const std::string& text)
     return days;
 }
 
+// How a run named its files: "method N" or "pattern P"; nothing for an undo.
+std::string NamedBy(const TJournalHeader& header)
+{
+    if (header.Kind != "run")
+        return {};
+    if (!header.Pattern.empty())
+        return "  pattern " + TerminalText(header.Pattern, Unshown::HexEscape);
+    if (header.Method >= 0)
+        return "  method " + std::to_string(header.Method);
+    return {};
+}
+
 // One line per journal: its start, kind, counts, the run's directory (or the
-// journal an undo took back) and its own path, which `undo` takes.
+// journal an undo took back), how a run named its files, and its own path,
+// which `undo` takes.
 void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
 {
     TJournal journal;
@@ -43,7 +56,7 @@ void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
     const TJournalHeader& header = journal.Header;
     out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, " << moved
         << " moved, " << FailedCount(journal) << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
-        << "  " << TerminalText(path, Unshown::HexEscape) << '\n';
+        << NamedBy(header) << "  " << TerminalText(path, Unshown::HexEscape) << '\n';
 }
 
 } // namespace

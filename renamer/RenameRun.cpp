@@ -184,7 +184,8 @@ void TRenameRun::WalkTree(const std::string& root)
 {
     // A rename run writes its journal before it changes anything.
     if (inputs_.ReallyConvertNames && inputs_.WriteJournal)
-        record_ = std::make_unique<TRunRecord>(inputs_.Directory, inputs_.RenameMethodIndex, inputs_.MoveTo);
+        record_ = std::make_unique<TRunRecord>(inputs_.Directory, inputs_.RenameMethodIndex, inputs_.Pattern,
+                                               inputs_.MoveTo);
     WalkDirectory(root);
     if (record_)
         ProcessPending();

@@ -44,6 +44,7 @@ constexpr const char* kStart = "Start";
 constexpr const char* kPid = "Pid";
 constexpr const char* kDirectory = "Directory";
 constexpr const char* kMethod = "Method";
+constexpr const char* kPattern = "Pattern";
 constexpr const char* kMoveTo = "MoveTo";
 constexpr const char* kUndoes = "Undoes";
 constexpr const char* kDir = "Dir";
@@ -168,6 +169,7 @@ void ReadLine(TJournal& journal, const json& line)
         header.Pid = line.value(key::kPid, int64_t{0});
         header.Directory = Unhex(line.value(key::kDirectory, ""));
         header.Method = line.value(key::kMethod, -1);
+        header.Pattern = line.value(key::kPattern, "");
         header.MoveTo = Unhex(line.value(key::kMoveTo, ""));
         header.Undoes = Unhex(line.value(key::kUndoes, ""));
     } else if (line.contains(key::kDir)) {
@@ -339,6 +341,8 @@ TJournalWriter::TJournalWriter(TJournalHeader header)
     } else {
         line[key::kDirectory] = Hex(header.Directory);
         line[key::kMethod] = header.Method;
+        if (!header.Pattern.empty())
+            line[key::kPattern] = header.Pattern;
         line[key::kMoveTo] = Hex(header.MoveTo);
     }
     try {

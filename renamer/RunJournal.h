@@ -31,6 +31,7 @@ struct TJournalHeader {
     int64_t Pid = 0;
     std::string Directory; // a run's start directory
     int Method = -1;       // a run's rename method
+    std::string Pattern;   // a pattern run's naming pattern (its method is -1)
     std::string MoveTo;    // a run's move-to directory
     std::string Undoes;    // an undo's run journal
 };

@@ -32,20 +32,23 @@ std::string FromRoot(const std::string& directory)
     return resolved;
 }
 
-TJournalHeader RunHeader(const std::string& directory, int method, const std::string& moveTo)
+TJournalHeader RunHeader(const std::string& directory, int method, const std::string& pattern,
+                         const std::string& moveTo)
 {
     TJournalHeader header;
     header.Kind = "run";
     header.Directory = FromRoot(directory);
     header.Method = method;
+    header.Pattern = pattern;
     header.MoveTo = FromRoot(moveTo);
     return header;
 }
 
 } // namespace
 
-TRunRecord::TRunRecord(const std::string& directory, int method, const std::string& moveTo)
-    : writer_(RunHeader(directory, method, moveTo))
+TRunRecord::TRunRecord(const std::string& directory, int method, const std::string& pattern,
+                       const std::string& moveTo)
+    : writer_(RunHeader(directory, method, pattern, moveTo))
 {
 }
 

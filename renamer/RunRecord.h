@@ -16,8 +16,9 @@ namespace sonvira {
 // so that the run can be undone from any working directory.
 class TRunRecord {
 public:
-    // Creates the journal; raises when it cannot.
-    TRunRecord(const std::string& directory, int method, const std::string& moveTo);
+    // Creates the journal; raises when it cannot. A pattern run's method is
+    // -1 and its pattern names the files.
+    TRunRecord(const std::string& directory, int method, const std::string& pattern, const std::string& moveTo);
 
     // A file about to be stamped (with stamp, unless it keeps its stamp) and
     // moved to target; the missing levels of target's directory are recorded

@@ -87,6 +87,10 @@ TEST(PatternRun, NumberedClashesAreUndone)
               3)
         << first.Out;
     EXPECT_FALSE(fs::exists(lib + "/a.mp3"));
+    // The journal names the pattern, and so does the list of runs.
+    const auto runs = test::Lines(Cli({"runs"}).Out);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NE(runs[0].find("  " + lib + "  pattern {artist}/{track:2} {title}  "), std::string::npos) << runs[0];
 
     const auto undo = Cli({"undo", "--quiet"});
     EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;

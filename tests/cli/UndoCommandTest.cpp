@@ -567,7 +567,8 @@ TEST_F(UndoFixture, RunsListsTheJournalsAndPrunesOldOnes)
     ASSERT_EQ(runs.Status, 0) << runs.Err;
     const auto lines = test::Lines(runs.Out);
     ASSERT_EQ(lines.size(), 2u) << runs.Out;
-    EXPECT_NE(lines[0].find("  run  4 files, 4 moved, 0 failed  " + Lib), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("  run  4 files, 4 moved, 0 failed  " + Lib + "  method 6  "), std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[1].find("  undo  4 files, 4 moved, 0 failed  "), std::string::npos) << lines[1];
 
     // The run's journal is ten days old.
