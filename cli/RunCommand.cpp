@@ -31,13 +31,7 @@ int ParseMethod(const std::string& text)
 // caret under the character where the fault lies.
 std::string PatternFault(const std::string& pattern, const EPatternError& fault)
 {
-    // One column per character: the bytes that continue a UTF-8 character
-    // take none.
-    size_t column = 0;
-    for (size_t at = 0; at < fault.Position && at < pattern.size(); ++at) {
-        if ((static_cast<unsigned char>(pattern[at]) & 0xC0) != 0x80)
-            ++column;
-    }
+    const size_t column = PatternColumn(pattern, fault.Position);
     return "--pattern: " + std::string(fault.what()) + "\n  " + pattern + "\n  " + std::string(column, ' ') + "^";
 }
 

@@ -20,6 +20,10 @@ public:
     size_t Position;
 };
 
+// The character of pattern, counted from 0, where the byte at position lies:
+// the bytes that continue a UTF-8 character count for none.
+size_t PatternColumn(std::string_view pattern, size_t position);
+
 // The line that shows the language in lists of methods and help texts.
 inline constexpr std::string_view kPatternSyntax =
     "{field} {field:2} {a|b|\"text\"} [optional] / for folders; {{ }} [[ ]] for the characters";

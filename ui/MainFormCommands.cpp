@@ -72,15 +72,23 @@ void TtMainForm::SpeedButton3Click()
 
 void TtMainForm::SpeedButton2Click()
 {
-    const QString path = HelpPagePath(QCoreApplication::applicationDirPath());
-    // Without a browser for HTML the shell would say nothing; the page then
-    // opens inside the window.
-    if (!desktop_.HtmlBrowserRegistered() || !desktop_.OpenUrl(QUrl::fromLocalFile(path)))
-        ShowHelpViewer(path);
+    OpenHelp({});
 }
 
-void TtMainForm::ShowHelpViewer(const QString& path)
+void TtMainForm::OpenHelp(const QString& section)
 {
+    QUrl page = QUrl::fromLocalFile(HelpPagePath(QCoreApplication::applicationDirPath()));
+    if (!section.isEmpty())
+        page.setFragment(section);
+    // Without a browser for HTML the shell would say nothing; the page then
+    // opens inside the window.
+    if (!desktop_.HtmlBrowserRegistered() || !desktop_.OpenUrl(page))
+        ShowHelpViewer(page);
+}
+
+void TtMainForm::ShowHelpViewer(const QUrl& page)
+{
+    const QString path = page.toLocalFile();
     if (!QFileInfo(path).isFile()) {
         desktop_.ShowError(this, kHelpPageMissing.arg(path));
         return;
@@ -97,7 +105,7 @@ void TtMainForm::ShowHelpViewer(const QString& path)
         layout->addWidget(browser);
         viewer->resize(kHelpViewerSize);
     }
-    viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->setSource(QUrl::fromLocalFile(path));
+    viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->setSource(page);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -4,6 +4,7 @@
 
 #include "naming/NameBuilder.h"
 #include "ui/PathText.h"
+#include "ui/PatternControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,10 +145,13 @@ void TtMainForm::CreateTopPanel(QWidget* central)
 
     cbRenameMethod = new TPickOnlyComboBox(Panel1);
     cbRenameMethod->setObjectName(QStringLiteral("cbRenameMethod"));
-    cbRenameMethod->setMaxVisibleItems(static_cast<int>(RenameMethods.size()));
+    cbRenameMethod->setMaxVisibleItems(kCustomPatternItem + 1);
     cbRenameMethod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto& method : RenameMethods)
         cbRenameMethod->addItem(QString::fromLatin1(method.Caption.data(), static_cast<qsizetype>(method.Caption.size())));
+    cbRenameMethod->addItem(QString::fromLatin1(kCustomPatternCaption.data(),
+                                                static_cast<qsizetype>(kCustomPatternCaption.size())));
+    PatternControls = new TPatternControls(Panel1);
     Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Rename &Method (Brackets Denote Directories)"),
                        cbRenameMethod);
 
@@ -191,14 +195,15 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(Label3, 4, 0, 1, 2);
     grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
     grid->addWidget(SpeedButton2, 5, 3);
-    grid->addWidget(Label5, 6, 0, 1, 2);
-    grid->addWidget(Edit3, 7, 0);
-    grid->addWidget(SpeedButton3, 7, 1);
-    grid->addWidget(btnUpgrade, 7, 3);
+    PatternControls->AddTo(grid, 6, 3);
+    grid->addWidget(Label5, 8, 0, 1, 2);
+    grid->addWidget(Edit3, 9, 0);
+    grid->addWidget(SpeedButton3, 9, 1);
+    grid->addWidget(btnUpgrade, 9, 3);
     // A gap between the inputs and the right-hand column.
     grid->setColumnMinimumWidth(2, grid->spacing() * 4);
     // Space between the groups of label and field.
-    for (int row : {2, 4, 6})
+    for (int row : {2, 4, 8})
         grid->setRowMinimumHeight(row, Label2->sizeHint().height() + grid->spacing() * 2);
 }
 
@@ -263,8 +268,14 @@ void TtMainForm::ConnectHandlers()
     connect(CheckBox1, &QCheckBox::clicked, this, &TtMainForm::CheckBox1Click);
     connect(cbRenameMethod, &QComboBox::activated, this, &TtMainForm::cbRenameMethodChange);
     // Enter in a field starts the run as the button does.
-    for (QLineEdit* field : {edDirectory, edFilter, Edit3})
+    for (QLineEdit* field : {edDirectory, edFilter, Edit3, PatternControls->cbPattern->lineEdit()})
         connect(field, &QLineEdit::returnPressed, this, &TtMainForm::Button1Click);
+    connect(PatternControls, &TPatternControls::PatternChanged, this, &TtMainForm::PatternChanged);
+    connect(PatternControls, &TPatternControls::HelpRequested, this,
+            [this] { OpenHelp(QStringLiteral("patterns")); });
+    connect(cbKeepAllLetters, &QCheckBox::toggled, PatternControls, &TPatternControls::SetKeepAllLetters);
+    connect(RenameGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TtMainForm::ShowExampleOfRow);
     // The fields, not the form, are captured: a field loses its focus, and so
     // finishes editing, while the form is being destroyed.
     connect(edDirectory, &QLineEdit::editingFinished, this, [field = edDirectory] {
@@ -291,7 +302,10 @@ void TtMainForm::SetTabOrder()
     // The visual order: the inputs row by row, then the commands on the
     // right, the table, and the bottom row.
     const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
-                              cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
+                              cbRenameMethod, SpeedButton2,
+                              PatternControls->cbPattern, PatternControls->btnPatternHelp,
+                              PatternControls->cbNumberClashingNames,
+                              Edit3,    SpeedButton3, btnUpgrade,
                               RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
                               btnAbout};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -333,7 +347,8 @@ void TtMainForm::ShowRunMode()
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
     return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
-            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo};
+            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo,
+            PatternControls->cbPattern, PatternControls->cbNumberClashingNames};
 }
 
 } // namespace sonvira

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "naming/NameBuilder.h"
+#include "ui/PatternControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,22 +56,25 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
 {
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
-           && a.KeepAllLetters == b.KeepAllLetters;
+           && a.KeepAllLetters == b.KeepAllLetters && a.Pattern == b.Pattern
+           && a.NumberClashingNames == b.NumberClashingNames;
 }
 
 } // namespace
 
 std::optional<QString> TtMainForm::StartProblem() const
 {
+    if (auto fault = PatternControls->Problem())
+        return fault;
     const QString directory = edDirectory->text();
     // A relative directory would be taken from wherever the program was started.
     if (!directory.isEmpty() && QDir::isRelativePath(directory))
         return kDirectoryRelative.arg(directory);
     if (!DirectoryExists(directory.toStdString()))
         return kUnableToLocateDirectory.arg(directory);
-    // A moving method with an empty or relative target would move files
-    // below "/" or below wherever the program was started.
-    if (cbRenameMethod->currentIndex() >= kFirstMovingMethod) {
+    // A moving method or pattern with an empty or relative target would
+    // move files below "/" or below wherever the program was started.
+    if (MovesFiles()) {
         const QString moveTo = Edit3->text();
         if (moveTo.isEmpty())
             return kMoveToEmpty;
@@ -84,11 +88,14 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
 {
     if (!inputs.ReallyConvertNames || !confirmRealRuns_)
         return true;
-    const bool moves = cbRenameMethod->currentIndex() >= kFirstMovingMethod;
+    const bool moves = MovesFiles();
+    QString method = cbRenameMethod->currentText();
+    if (!inputs.Pattern.empty())
+        method += QStringLiteral(" ") + QString::fromStdString(inputs.Pattern);
     QString message = QStringLiteral("Rename the MP3 files in %1%2?\n\nMethod: %3\n\n")
                           .arg(edDirectory->text(),
                                CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
-                               cbRenameMethod->currentText());
+                               method);
     message += QStringLiteral("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
                               "already begins with \"OLD:\"), then the file is ");
     message += moves ? QStringLiteral("moved into directories below %1.").arg(Edit3->text())
@@ -125,6 +132,8 @@ void TtMainForm::Button1Click()
     const TRunInputs inputs = RunInputs();
     if (!ConfirmRealRun(inputs))
         return;
+    if (!inputs.Pattern.empty())
+        PatternControls->RememberPattern();
 
     const bool ended = RunInWindow(run_.Counts, !inputs.ReallyConvertNames, [this] { run_.Button1Click(); });
     lastTestRun_.reset();
@@ -199,6 +208,12 @@ TRunInputs TtMainForm::RunInputs()
     inputs.Directory = edDirectory->text().toStdString();
     inputs.Filter = edFilter->text().toStdString();
     inputs.RenameMethodIndex = cbRenameMethod->currentIndex();
+    // A pattern run names no method, as on the command line.
+    if (inputs.RenameMethodIndex == kCustomPatternItem) {
+        inputs.RenameMethodIndex = -1;
+        inputs.Pattern = PatternControls->Pattern();
+    }
+    inputs.NumberClashingNames = PatternControls->cbNumberClashingNames->isChecked();
     inputs.MoveTo = Edit3->text().toStdString();
     inputs.ReallyConvertNames = CheckBox1->isChecked();
     inputs.ProcessSubDirectories = CheckBox2->isChecked();
@@ -213,7 +228,7 @@ bool TtMainForm::StopProcessing()
 
 void TtMainForm::SetStartEnabled(bool enabled)
 {
-    Button1->setEnabled(enabled);
+    Button1->setEnabled(enabled && !PatternControls->Problem());
 }
 
 void TtMainForm::SetStopEnabled(bool enabled)

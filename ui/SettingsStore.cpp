@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -64,6 +65,22 @@ public:
         return number;
     }
 
+    std::optional<std::vector<std::string>> ReadStringList(const std::string& name) override
+    {
+        const auto value = values_.value(ValueKey(name));
+        if (value.isUndefined())
+            return std::nullopt;
+        if (!value.isArray())
+            throw Exception(InvalidDataTypeMessage(name));
+        std::vector<std::string> list;
+        for (const auto& item : value.toArray()) {
+            if (!item.isString())
+                throw Exception(InvalidDataTypeMessage(name));
+            list.push_back(item.toString().toStdString());
+        }
+        return list;
+    }
+
     void WriteString(const std::string& name, const std::string& value) override
     {
         Write(name, QJsonValue(QString::fromStdString(value)));
@@ -72,6 +89,14 @@ public:
     void WriteInteger(const std::string& name, int32_t value) override
     {
         Write(name, QJsonValue(static_cast<qint64>(value)));
+    }
+
+    void WriteStringList(const std::string& name, const std::vector<std::string>& value) override
+    {
+        QJsonArray list;
+        for (const auto& item : value)
+            list.append(QString::fromStdString(item));
+        Write(name, list);
     }
 
 private:

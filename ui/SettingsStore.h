@@ -4,11 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sonvira {
 
-// One open key of the per-user settings store: named values, each a string
-// or a 32-bit integer.
+// One open key of the per-user settings store: named values, each a string,
+// a 32-bit integer or a list of strings.
 class ISettingsKey {
 public:
     virtual ~ISettingsKey() = default;
@@ -17,9 +18,11 @@ public:
     // type raises "Invalid data type for '<name>'".
     virtual std::optional<std::string> ReadString(const std::string& name) = 0;
     virtual std::optional<int32_t> ReadInteger(const std::string& name) = 0;
+    virtual std::optional<std::vector<std::string>> ReadStringList(const std::string& name) = 0;
     // Raise "Failed to set data for '<name>'" when the value cannot be written.
     virtual void WriteString(const std::string& name, const std::string& value) = 0;
     virtual void WriteInteger(const std::string& name, int32_t value) = 0;
+    virtual void WriteStringList(const std::string& name, const std::vector<std::string>& value) = 0;
 };
 
 // The per-user settings key of the program.

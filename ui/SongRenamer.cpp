@@ -1,6 +1,7 @@
 #include "ui/SongRenamer.h"
 
 #include "platform/FileSystem.h"
+#include "ui/PatternControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,8 +89,11 @@ void TtMainForm::closeEvent(QCloseEvent* event)
 
 TStoredInputs TtMainForm::CurrentInputs() const
 {
-    return {FieldBytes(edDirectory->text()), cbRenameMethod->currentIndex(), FieldBytes(edFilter->text()),
-            FieldBytes(Edit3->text())};
+    // While "Custom Pattern" is chosen the stored index stays one of the
+    // thirteen methods, which older readers of the settings know.
+    const int index = cbRenameMethod->currentIndex();
+    return {FieldBytes(edDirectory->text()), index == kCustomPatternItem ? lastMethodIndex_ : index,
+            FieldBytes(edFilter->text()), FieldBytes(Edit3->text())};
 }
 
 void TtMainForm::ShowInputs(const TStoredInputs& inputs)
@@ -111,6 +115,12 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     if (columnsSetByHand_)
         for (int column = 0; column <= RenameGrid->Model().NoteColumn(); ++column)
             values.ColumnWidths.push_back(RenameGrid->columnWidth(column));
+    values.Patterns = PatternControls->RecentPatterns();
+    // The field comes back as the user left it, when its pattern can be used.
+    if (PatternControls->Moves())
+        values.Patterns = WithRecentPattern(values.Patterns, PatternControls->Pattern());
+    values.NumberClashingNames = PatternControls->cbNumberClashingNames->isChecked();
+    values.UseCustomPattern = cbRenameMethod->currentIndex() == kCustomPatternItem;
     return values;
 }
 
@@ -122,6 +132,9 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         cbKeepAllLetters->setChecked(*values.KeepAllLetters);
     if (values.ConfirmRealRun)
         confirmRealRuns_ = *values.ConfirmRealRun;
+    if (values.NumberClashingNames)
+        PatternControls->cbNumberClashingNames->setChecked(*values.NumberClashingNames);
+    PatternControls->SetRecentPatterns(values.Patterns);
     const QRect placed = geometry();
     if (!values.WindowGeometry.empty() && restoreGeometry(FromBase64(values.WindowGeometry))
         && !FitsAScreen(frameGeometry()))
@@ -139,7 +152,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
 void TtMainForm::FormCreate()
 {
     // The later values first: they never stop start-up.
-    ApplyWindowValues(ReadWindowValues(*settings_));
+    const TWindowValues window = ReadWindowValues(*settings_);
+    ApplyWindowValues(window);
     cbRenameMethod->setCurrentIndex(0);
     auto inputs = CurrentInputs();
     try {
@@ -151,6 +165,10 @@ void TtMainForm::FormCreate()
         return;
     }
     ShowInputs(inputs);
+    if (inputs.MethodIndex >= 0)
+        lastMethodIndex_ = inputs.MethodIndex;
+    if (window.UseCustomPattern.value_or(false))
+        cbRenameMethod->setCurrentIndex(kCustomPatternItem);
     cbRenameMethodChange();
     if (arguments_.empty())
         return;
@@ -214,10 +232,15 @@ void TtMainForm::CheckBox1Click()
 
 void TtMainForm::cbRenameMethodChange()
 {
-    const bool moves = cbRenameMethod->currentIndex() >= kFirstMovingMethod;
+    const int index = cbRenameMethod->currentIndex();
+    if (index >= 0 && index != kCustomPatternItem)
+        lastMethodIndex_ = index;
+    PatternControls->SetChosen(index == kCustomPatternItem);
+    const bool moves = MovesFiles();
     Edit3->setEnabled(moves);
     Label5->setEnabled(moves);
     SpeedButton3->setEnabled(moves);
+    EnableStart();
 }
 
 } // namespace sonvira

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "naming/NameBuilder.h"
 #include "renamer/RenameRun.h"
 #include "ui/DesktopServices.h"
 #include "ui/ResultsGrid.h"
@@ -23,8 +24,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QModelIndex;
 
 namespace sonvira {
+
+class TPatternControls;
 
 // The main window: the run's inputs, the results table and the commands. It
 // is the run's view and owns the run. Its parts live in files by job:
@@ -101,6 +105,9 @@ public:
     QStatusBar* sbPanel;
     QLabel* lblRunCounts;      // the running counts during a run
     QProgressBar* pbBusy;      // the busy indicator during a run
+    // The pattern field, its help button and example line, and "Number
+    // Clashing Names".
+    TPatternControls* PatternControls;
 
     // The text of the status bar's panel; during a run, the text it shows
     // once the window is next let paint.
@@ -114,6 +121,8 @@ protected:
 private:
     // Items from this index on place files in directories under the move-to directory.
     static constexpr int kFirstMovingMethod = 6;
+    // The item after the thirteen methods: names from the user's pattern.
+    static constexpr int kCustomPatternItem = static_cast<int>(RenameMethods.size());
 
     // MainFormControls.cpp
     void CreateControls();
@@ -139,6 +148,14 @@ private:
     // The column widths that FormResize shares out, unless the user set
     // them by hand.
     void ColumnResizedByUser();
+    // Whether the chosen item places files in directories under the move-to
+    // directory; a pattern that cannot be parsed keeps what was last shown.
+    bool MovesFiles() const;
+    // The pattern was edited: the move-to controls and the start button
+    // follow it.
+    void PatternChanged();
+    // The start button is enabled unless a run goes on or the pattern has a fault.
+    void EnableStart();
 
     // MainFormRun.cpp
     // The error that keeps a run from starting, or nothing.
@@ -171,7 +188,11 @@ private:
     // "Open Containing Folder": the desktop's file manager, or a message
     // that there is none.
     void OpenContainingFolder(const QString& directory);
-    void ShowHelpViewer(const QString& path);
+    // Opens the help page, at section when it is not empty.
+    void OpenHelp(const QString& section);
+    void ShowHelpViewer(const QUrl& page);
+    // The example line of the pattern follows the row the user selects.
+    void ShowExampleOfRow(const QModelIndex& current);
 
     std::vector<std::string> arguments_;
     std::unique_ptr<ISettingsStore> settings_;
@@ -190,6 +211,9 @@ private:
     std::optional<TTestRun> lastTestRun_;
     // Whether the user dragged a column border (FormResize then keeps the widths).
     bool columnsSetByHand_ = false;
+    // The method last chosen among the thirteen: "LastRenameType" keeps it
+    // while "Custom Pattern" is chosen.
+    int lastMethodIndex_ = 0;
     bool sizingColumns_ = false;
     // Whether Button1Click is running, whether the window is to close when
     // it ends, and when the table was last let paint during the run.

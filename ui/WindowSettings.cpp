@@ -32,7 +32,29 @@ std::string ReadText(ISettingsKey& key, const char* name)
     }
 }
 
+std::vector<std::string> ReadPatterns(ISettingsKey& key)
+{
+    std::vector<std::string> patterns;
+    try {
+        for (auto& pattern : key.ReadStringList(kPatternsValue).value_or(std::vector<std::string>{}))
+            if (!pattern.empty() && patterns.size() < kMaxRecentPatterns)
+                patterns.push_back(std::move(pattern));
+    } catch (const std::exception&) {
+        return {};
+    }
+    return patterns;
+}
+
 } // namespace
+
+std::vector<std::string> WithRecentPattern(std::vector<std::string> patterns, const std::string& pattern)
+{
+    std::erase(patterns, pattern);
+    patterns.insert(patterns.begin(), pattern);
+    if (patterns.size() > kMaxRecentPatterns)
+        patterns.resize(kMaxRecentPatterns);
+    return patterns;
+}
 
 TWindowValues ReadWindowValues(ISettingsStore& store)
 {
@@ -50,6 +72,9 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
     values.WindowGeometry = ReadText(*key, kWindowGeometryValue);
     values.WindowState = ReadText(*key, kWindowStateValue);
     values.ColumnWidths = ParseColumnWidths(ReadText(*key, kColumnWidthsValue));
+    values.Patterns = ReadPatterns(*key);
+    values.NumberClashingNames = ReadFlag(*key, kNumberClashingNamesValue);
+    values.UseCustomPattern = ReadFlag(*key, kUseCustomPatternValue);
     return values;
 }
 
@@ -119,6 +144,11 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWin
     key->WriteString(kWindowGeometryValue, window.WindowGeometry);
     key->WriteString(kWindowStateValue, window.WindowState);
     key->WriteString(kColumnWidthsValue, ColumnWidthsText(window.ColumnWidths));
+    key->WriteStringList(kPatternsValue, window.Patterns);
+    if (window.NumberClashingNames)
+        key->WriteInteger(kNumberClashingNamesValue, *window.NumberClashingNames ? 1 : 0);
+    if (window.UseCustomPattern)
+        key->WriteInteger(kUseCustomPatternValue, *window.UseCustomPattern ? 1 : 0);
 }
 
 std::optional<std::string> DirectoryFromArgument(const std::string& argument)

@@ -20,6 +20,13 @@ inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
 inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
 inline constexpr const char* kWindowStateValue = "WindowState";
 inline constexpr const char* kColumnWidthsValue = "ColumnWidths";
+inline constexpr const char* kPatternsValue = "Patterns";
+inline constexpr const char* kNumberClashingNamesValue = "NumberClashingNames";
+// Whether "Custom Pattern" is chosen. "LastRenameType" then keeps the last of
+// the thirteen methods, so that it means what it always meant.
+inline constexpr const char* kUseCustomPatternValue = "UseCustomPattern";
+// "Patterns" keeps this many of the patterns last used, newest first.
+inline constexpr size_t kMaxRecentPatterns = 10;
 
 // The window's inputs that the settings keep.
 struct TStoredInputs {
@@ -38,10 +45,18 @@ struct TWindowValues {
     std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
     std::string WindowState;
     std::vector<int> ColumnWidths;             // empty when the user set none by hand
+    std::vector<std::string> Patterns;         // the recent patterns, newest first
+    std::optional<bool> NumberClashingNames;   // cbNumberClashingNames
+    std::optional<bool> UseCustomPattern;      // "Custom Pattern" chosen in cbRenameMethod
 };
 
+// The recent patterns with pattern put first: an earlier use of it is
+// dropped, and so is the oldest beyond kMaxRecentPatterns.
+std::vector<std::string> WithRecentPattern(std::vector<std::string> patterns, const std::string& pattern);
+
 // Reads the later values: a flag is 0 or 1, widths are positive integers
-// separated by commas; anything else gives nothing and raises nothing. A key
+// separated by commas, patterns a list of strings (empty ones left out, at
+// most kMaxRecentPatterns); anything else gives nothing and raises nothing. A key
 // that cannot be opened (no settings yet) gives "Keep All Letters" ticked
 // and nothing else.
 TWindowValues ReadWindowValues(ISettingsStore& store);

@@ -2,6 +2,8 @@
 
 #include "naming/NameBuilder.h"
 #include "tests/support/TempDir.h"
+#include "naming/NamePattern.h"
+#include "ui/PatternControls.h"
 #include "ui/ResultsModel.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace sonvira::test {
 namespace {
@@ -85,6 +88,30 @@ TEST(HelpPageTest, ListsEveryMethodWithWhatItGives)
         if (found != std::string::npos)
             at = found + row.size();
     }
+}
+
+// The page's pattern examples show what each makes of the sample tag that
+// the window's example line uses before a run.
+TEST(HelpPageTest, ShowsWhatEachPatternExampleGives)
+{
+    const Bytes bytes = ReadFile(QCoreApplication::applicationDirPath().toStdString() + "/Sonvira.html");
+    const std::string page(bytes.begin(), bytes.end());
+    ASSERT_NE(page.find("<h2 id=\"patterns\">"), std::string::npos);
+    size_t rows = 0;
+    for (size_t at = page.find("<tr><td><code>"); at != std::string::npos; at = page.find("<tr><td><code>", at + 1)) {
+        const size_t patternStart = at + std::strlen("<tr><td><code>");
+        const size_t patternEnd = page.find("</code></td><td>", patternStart);
+        const size_t nameStart = patternEnd + std::strlen("</code></td><td>");
+        const std::string pattern = page.substr(patternStart, patternEnd - patternStart);
+        const std::string shown = page.substr(nameStart, page.find("</td></tr>", nameStart) - nameStart);
+        SCOPED_TRACE(pattern);
+        const NameParts parts = TNamePattern(pattern).Build(TPatternControls::SampleFields(), true);
+        std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
+        std::replace(place.begin(), place.end(), '\\', '/');
+        EXPECT_EQ(shown, place + parts.NamePart + ".mp3");
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/Mp3Bytes.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/MemorySettingsStore.h"
+#include "ui/PatternControls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -122,11 +123,14 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
         EXPECT_FALSE(moveTo->isEnabled()) << moveTo->objectName().toStdString();
     EXPECT_EQ(form->StatusText(), "");
 
-    ASSERT_EQ(form->cbRenameMethod->count(), 13);
+    ASSERT_EQ(form->cbRenameMethod->count(), 14);
     EXPECT_FALSE(form->cbRenameMethod->isEditable());
     EXPECT_EQ(form->cbRenameMethod->currentIndex(), 0);
     for (int index = 0; index < 13; ++index)
         EXPECT_EQ(form->cbRenameMethod->itemText(index).toStdString(), RenameMethods[static_cast<size_t>(index)].Caption);
+    EXPECT_EQ(form->cbRenameMethod->itemText(13), "Custom Pattern");
+    EXPECT_FALSE(form->PatternControls->cbPattern->isEnabled()) << "until Custom Pattern is chosen";
+    EXPECT_FALSE(form->PatternControls->cbNumberClashingNames->isChecked());
 
     const auto& grid = *form->RenameGrid;
     EXPECT_EQ(grid.Model().RowCount(), 5);

@@ -6,13 +6,14 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace sonvira::test {
 
 // A settings key held in memory, with faults on request.
 class TMemorySettingsStore : public ISettingsStore {
 public:
-    using Value = std::variant<std::string, int32_t>;
+    using Value = std::variant<std::string, int32_t, std::vector<std::string>>;
 
     std::map<std::string, Value> Values;
     bool KeyExists = true;     // the key can be opened for reading
@@ -39,8 +40,16 @@ private:
 
         std::optional<std::string> ReadString(const std::string& name) override { return Read<std::string>(name); }
         std::optional<int32_t> ReadInteger(const std::string& name) override { return Read<int32_t>(name); }
+        std::optional<std::vector<std::string>> ReadStringList(const std::string& name) override
+        {
+            return Read<std::vector<std::string>>(name);
+        }
         void WriteString(const std::string& name, const std::string& value) override { Write(name, value); }
         void WriteInteger(const std::string& name, int32_t value) override { Write(name, value); }
+        void WriteStringList(const std::string& name, const std::vector<std::string>& value) override
+        {
+            Write(name, value);
+        }
 
     private:
         template <typename T>
