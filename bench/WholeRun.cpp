@@ -4,6 +4,8 @@
 //   cli     sonvira-cli run --format json, its rows drained from a pipe;
 //   unicode the same with --unicode ("Keep All Letters");
 //   window  Button1Click of the real window under the offscreen platform;
+//   method  sonvira-cli run --method 12, the method that makes the most levels;
+//   pattern the same names' kind from a pattern of the user's, kPattern;
 // then the results table alone with many rows, and last, where it may drop
 // the page cache (as root), the floor and the cli again, each started on a
 // cold cache, and last rename runs over fresh copies of the tree with the
@@ -46,7 +48,8 @@ constexpr const char* kUsage =
     "                         [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
-    "test mode, the same with --unicode, and the window's run. Then G times (default 3)\n"
+    "test mode, the same with --unicode, the window's run, and sonvira-cli run\n"
+    "with method 12 and with a pattern that names files alike. Then G times (default 3)\n"
     "a run over M empty songs (default 100000, in DIR-rows) for the window's results\n"
     "table. Then, as root, R times each the floor and the cli run after dropping the\n"
     "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
@@ -77,6 +80,11 @@ struct ChildRun {
     int64_t OutputLines = 0;
     std::string LastLine; // its last line of standard output
 };
+
+// The naming pattern set against method 12, which also makes two levels of
+// directories and a name of track and title.
+constexpr const char* kPattern = "{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}";
+constexpr const char* kPatternMethod = "12";
 
 constexpr const char* kDropCaches = "/proc/sys/vm/drop_caches";
 // sonvira-cli's exit status when some rows failed: a rename run over the
@@ -230,15 +238,19 @@ public:
         Expect("unicode rows", Cli(options_.CorpusDir, {"--unicode"}).OutputLines, files_);
         if (options_.Window)
             Expect("window rows", Report(Window({options_.CorpusDir})).at("Rows").get<int64_t>(), files_);
+        Expect("method rows", Cli(options_.CorpusDir, {"--method", kPatternMethod}).OutputLines, files_);
+        Expect("pattern rows", Cli(options_.CorpusDir, {"--pattern", kPattern}).OutputLines, files_);
 
-        Series floor("floor"), cli("cli"), unicode("unicode"), window("window");
-        std::vector<double> cliOverFloor, unicodeOverCli, windowOverCli;
+        Series floor("floor"), cli("cli"), unicode("unicode"), window("window"), method("method"), pattern("pattern");
+        std::vector<double> cliOverFloor, unicodeOverCli, windowOverCli, patternOverMethod;
+        constexpr int kContenders = 6;
         for (int round = 0; round < options_.Runs; ++round) {
             // Each round starts with another contender, so none always runs
             // first or last.
-            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, windowSeconds = 0;
-            for (int slot = 0; slot < 4; ++slot) {
-                switch ((round + slot) % 4) {
+            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, windowSeconds = 0, methodSeconds = 0,
+                   patternSeconds = 0;
+            for (int slot = 0; slot < kContenders; ++slot) {
+                switch ((round + slot) % kContenders) {
                 case 0: {
                     const ChildRun child = Floor();
                     floorSeconds = child.WallSeconds;
@@ -257,6 +269,18 @@ public:
                     unicode.Add(unicodeSeconds, child);
                     break;
                 }
+                case 3: {
+                    const ChildRun child = Cli(options_.CorpusDir, {"--method", kPatternMethod});
+                    methodSeconds = child.WallSeconds;
+                    method.Add(methodSeconds, child);
+                    break;
+                }
+                case 4: {
+                    const ChildRun child = Cli(options_.CorpusDir, {"--pattern", kPattern});
+                    patternSeconds = child.WallSeconds;
+                    pattern.Add(patternSeconds, child);
+                    break;
+                }
                 default:
                     if (options_.Window) {
                         // The window's figure is the time of Button1Click
@@ -271,6 +295,7 @@ public:
             }
             cliOverFloor.push_back(cliSeconds / floorSeconds);
             unicodeOverCli.push_back(unicodeSeconds / cliSeconds);
+            patternOverMethod.push_back(patternSeconds / methodSeconds);
             if (options_.Window)
                 windowOverCli.push_back(windowSeconds / cliSeconds);
         }
@@ -297,8 +322,8 @@ public:
         const json rename = options_.Rename ? MeasureRename() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print({floor, cli, unicode, window}, cliOverFloor, unicodeOverCli, windowOverCli, grid, cold, rename,
-              loadAtStart, loadAtEnd);
+        Print({floor, cli, unicode, window, method, pattern}, {cliOverFloor, unicodeOverCli, windowOverCli,
+              patternOverMethod}, grid, cold, rename, loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -473,12 +498,22 @@ private:
         const Series& Cli;
         const Series& Unicode;
         const Series& Window;
+        const Series& Method;
+        const Series& Pattern;
     };
 
-    void Print(const Contenders& series, const std::vector<double>& cliOverFloor,
-               const std::vector<double>& unicodeOverCli, const std::vector<double>& windowOverCli, const json& grid,
-               const json& cold, const json& rename, const std::string& loadAtStart, const std::string& loadAtEnd) const
+    // Each round's ratios.
+    struct Ratios {
+        const std::vector<double>& CliOverFloor;
+        const std::vector<double>& UnicodeOverCli;
+        const std::vector<double>& WindowOverCli;
+        const std::vector<double>& PatternOverMethod;
+    };
+
+    void Print(const Contenders& series, const Ratios& ratios, const json& grid, const json& cold, const json& rename,
+               const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
+        const auto& [cliOverFloor, unicodeOverCli, windowOverCli, patternOverMethod] = ratios;
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
             if (series.Seconds.empty())
@@ -491,12 +526,16 @@ private:
         line(series.Cli);
         line(series.Unicode);
         line(series.Window);
+        line(series.Method);
+        line(series.Pattern);
         std::printf("peak RSS: ru_maxrss of each child process (the window's includes Qt and its table)\n");
         std::printf("window time: Button1Click inside the child; floor and cli: the child process, spawn to exit\n");
         std::printf("ratio cli/floor: %.3f\n", Median(cliOverFloor));
         std::printf("ratio unicode/cli (the cost of Keep All Letters): %.3f\n", Median(unicodeOverCli));
         if (!windowOverCli.empty())
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
+        std::printf("method: --method %s; pattern: --pattern '%s'\n", kPatternMethod, kPattern);
+        std::printf("ratio pattern/method: %.3f\n", Median(patternOverMethod));
         for (const auto& figures : grid) {
             std::printf("grid: %d rows appended by a run in %.3f s (the cli's run: %.3f s), %d scroll steps in "
                         "%.3f s, %d resizes in %.3f s; peak RSS %.1f MiB (the cli's: %.1f MiB)\n",
@@ -535,7 +574,11 @@ private:
                     {"RatioCliOverFloor", cliOverFloor},
                     {"MedianRatioCliOverFloor", Median(cliOverFloor)},
                     {"RatioUnicodeOverCli", unicodeOverCli},
-                    {"MedianRatioUnicodeOverCli", Median(unicodeOverCli)}};
+                    {"MedianRatioUnicodeOverCli", Median(unicodeOverCli)},
+                    {"Method", series.Method.ToJson(files_)},
+                    {"Pattern", series.Pattern.ToJson(files_)},
+                    {"RatioPatternOverMethod", patternOverMethod},
+                    {"MedianRatioPatternOverMethod", Median(patternOverMethod)}};
         if (options_.Window) {
             out["Window"] = series.Window.ToJson(files_);
             out["RatioWindowOverCli"] = windowOverCli;
