@@ -121,7 +121,7 @@ void TPatternControls::SetRecentPatterns(const std::vector<std::string>& pattern
 
 void TPatternControls::RememberPattern()
 {
-    if (!parsed_)
+    if (!Usable())
         return;
     recent_ = WithRecentPattern(recent_, Pattern());
     ShowRecent();

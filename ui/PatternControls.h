@@ -48,6 +48,8 @@ public:
     // The pattern's fault as the user reads it, with its place; nothing when
     // the pattern can be used or is not chosen.
     std::optional<QString> Problem() const;
+    // Whether the pattern can be used.
+    bool Usable() const { return parsed_ != nullptr; }
     // Whether the pattern places files in folders below the move-to
     // directory; nothing while it cannot be parsed.
     std::optional<bool> Moves() const;

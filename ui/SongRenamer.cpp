@@ -117,7 +117,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
             values.ColumnWidths.push_back(RenameGrid->columnWidth(column));
     values.Patterns = PatternControls->RecentPatterns();
     // The field comes back as the user left it, when its pattern can be used.
-    if (PatternControls->Moves())
+    if (PatternControls->Usable())
         values.Patterns = WithRecentPattern(values.Patterns, PatternControls->Pattern());
     values.NumberClashingNames = PatternControls->cbNumberClashingNames->isChecked();
     values.UseCustomPattern = cbRenameMethod->currentIndex() == kCustomPatternItem;

@@ -4,6 +4,9 @@
 #include "ui/PatternControls.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -252,9 +255,20 @@ TEST_F(PatternTest, HelpOpensThePatternSection)
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_TRUE(opened_[0].toLocalFile().endsWith("Sonvira.html"));
     EXPECT_EQ(opened_[0].fragment(), "patterns");
-    QFile page(opened_[0].toLocalFile());
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().contains("id=\"patterns\""));
+
+    // Without a browser the window's own viewer shows the section.
+    browserRegistered_ = false;
+    QTest::mouseClick(form->PatternControls->btnPatternHelp, Qt::LeftButton);
+    EXPECT_EQ(opened_.size(), 1u);
+    auto* viewer = form->findChild<QDialog*>("HelpViewer");
+    ASSERT_NE(viewer, nullptr);
+    auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+    EXPECT_EQ(browser->source().fragment(), "patterns");
+    QTest::qWait(50);
+    const int sectionTop = browser->verticalScrollBar()->value();
+    EXPECT_GT(sectionTop, 0) << "the viewer scrolled to the section";
+    browser->scrollToAnchor(QStringLiteral("patterns"));
+    EXPECT_EQ(browser->verticalScrollBar()->value(), sectionTop);
 }
 
 } // namespace
