@@ -117,11 +117,18 @@ TEST_F(PatternTest, TypingShowsTheExampleAndAFaultStopsTheRun)
     PickMethod(*form, kCustomPattern);
     EXPECT_FALSE(form->Button1->isEnabled());
 
+    // A pattern with "/" needs a full move-to path as the moving methods do;
+    // one without leaves the move-to field alone.
+    form->Edit3->setText(QStringLiteral("sorted"));
+    TypePattern(*form, QStringLiteral("{artist}/{title}"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(errors_[0].contains(QStringLiteral("must be a full path"))) << errors_[0].toStdString();
     TypePattern(*form, QStringLiteral("{artist} - {title}"));
     EXPECT_TRUE(form->Button1->isEnabled());
     QTest::keyClick(form->PatternControls->cbPattern->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(GridRows(*form), (Rows{{music + "/", "a.mp3", "", "Band - Song"}}));
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(errors_.size(), 1u);
 }
 
 // After a run the example line is built from the selected row's file, in
