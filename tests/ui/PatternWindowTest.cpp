@@ -168,8 +168,13 @@ TEST_F(PatternTest, ARealRunWithThePatternNumbersClashingNames)
     WriteFileWithParents(music + "/c.mp3", TaggedMp3("Solo", "", "1", "Tune"));
     auto form = ShowForm(music);
     PickMethod(*form, kCustomPattern);
-    TypePattern(*form, QStringLiteral("{artist}/[{album}/]{track:2} {title}"));
     form->Edit3->setText(QString::fromStdString(sorted));
+    // A test run of another pattern, or without numbers, named other files:
+    // the question before the real run does not quote its counts.
+    TypePattern(*form, QStringLiteral("{artist}/{track:2} {title}"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    TypePattern(*form, QStringLiteral("{artist}/[{album}/]{track:2} {title}"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     QTest::mouseClick(form->PatternControls->cbNumberClashingNames, Qt::LeftButton);
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -177,6 +182,7 @@ TEST_F(PatternTest, ARealRunWithThePatternNumbersClashingNames)
     ASSERT_EQ(questions_.size(), 1u);
     EXPECT_TRUE(questions_[0].contains(QStringLiteral("Custom Pattern {artist}/[{album}/]{track:2} {title}")))
         << questions_[0].toStdString();
+    EXPECT_FALSE(questions_[0].contains(QStringLiteral("The test run"))) << questions_[0].toStdString();
     EXPECT_EQ(GridRows(*form), (Rows{
                                    {music + "/", "a.mp3", sorted + "/Band/Record/", "03 Song"},
                                    {music + "/", "b.mp3", sorted + "/Band/Record/", "03 Song (2)"},
