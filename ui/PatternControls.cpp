@@ -201,8 +201,10 @@ void TPatternControls::ShowLine()
     cbPattern->lineEdit()->setPalette(field);
     lblPatternExample->setPalette(line);
     cbPattern->setProperty("invalid", faulty);
+    // A fault concerns only a pattern in use: beside a method the line is
+    // left empty rather than blaming a pattern nobody chose.
     if (fault_) {
-        lblPatternExample->setText(*fault_);
+        lblPatternExample->setText(chosen_ ? *fault_ : QString());
         return;
     }
     const bool sample = !exampleFields_;

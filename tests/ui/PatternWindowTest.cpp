@@ -114,7 +114,9 @@ TEST_F(PatternTest, TypingShowsTheExampleAndAFaultStopsTheRun)
     PickMethod(*form, 0);
     EXPECT_TRUE(form->Button1->isEnabled()) << "a method needs no pattern";
     EXPECT_FALSE(form->PatternControls->cbPattern->property("invalid").toBool());
+    EXPECT_EQ(Example(*form), "") << "a fault of a pattern not in use is not shown";
     PickMethod(*form, kCustomPattern);
+    EXPECT_EQ(Example(*form), "The character \"?\" cannot be part of a name (at character 8)");
     EXPECT_FALSE(form->Button1->isEnabled());
 
     // A pattern with "/" needs a full move-to path as the moving methods do;
