@@ -125,7 +125,9 @@ void TTidyUp::MoveCompanions(const std::string& folder, const std::vector<TMoved
     bool musicStays = false;
     std::vector<std::string> companions;
     for (const TDirEntry& entry : entries) {
-        if (entry.Kind != TEntryKind::Directory && IsAudioFileName(entry.Name) && !Leaves(folder + entry.Name))
+        // A desktop's "._" shadow of a track is no music of its own.
+        if (entry.Kind != TEntryKind::Directory && IsAudioFileName(entry.Name) && !IsJunkFileName(entry.Name) &&
+            !Leaves(folder + entry.Name))
             musicStays = true;
         if (entry.Kind == TEntryKind::File && IsCompanionFileName(entry.Name) && !claimed.contains(entry.Name))
             companions.push_back(entry.Name);
