@@ -291,9 +291,15 @@ void TUndoRun::UndoFile(const TJournalFile& file)
     const bool wholeAtNew = atNew == TState::Stamped || atNew == TState::Original;
     std::string from;
     if (atOld == TState::Original) {
-        // Back already: only what a killed step left beside it goes.
-        if (!dryRun_)
+        // Back already: only what a killed step left beside it goes. A file
+        // that no stamp changes (a companion, or one that kept its stamp)
+        // may have been left whole at both paths by a move killed between
+        // placing its copy and removing its source: the copy goes.
+        if (!dryRun_) {
+            if (atNew == TState::Original && SameLeadingBytes(file.OldPath, file.NewPath, file.Before.Size))
+                ::unlink(file.NewPath.c_str());
             RemoveLeftovers(file, look, atNew);
+        }
         return;
     }
     if (atOld == TState::Stamped || atOld == TState::BytesBack) {
