@@ -166,6 +166,16 @@ TEST_F(TidyFixture, EachTreeEndsAsDescribedAndComesBackByteForByte)
          1,
          0,
          "lib/sorted"},
+        // A test run must not count the move-to directory as emptied: the
+        // real run fills it.
+        {"music below a move-to directory inside the start directory",
+         {{"lib/sorted/Old/01.mp3", "song:Band|Rec|1|One"}, {"lib/sorted/Old/cover.jpg", "jpg"}},
+         {"lib/sorted/Band/Rec/cover.jpg", "lib/sorted/"},
+         {"lib/sorted/Old"},
+         1,
+         1,
+         0,
+         "lib/sorted"},
         {"a symbolic link to a folder keeps its folder, and what it leads to is untouched",
          {{"lib/Alb/01.mp3", "song:Band|Rec|1|One"},
           {"elsewhere/Thumbs.db", "t"},
