@@ -46,13 +46,19 @@ std::string StemOf(const std::string& name)
 }
 
 // The path with every link resolved, with its delimiter; empty when it
-// cannot be resolved.
+// cannot be resolved. Levels that do not exist yet (a test run makes none)
+// are kept as named below their nearest existing parent.
 std::string RealFolder(const std::string& folder)
 {
     char resolved[PATH_MAX];
-    if (::realpath(folder.c_str(), resolved) == nullptr)
+    if (::realpath(folder.c_str(), resolved) != nullptr)
+        return IncludeTrailingPathDelimiter(resolved);
+    const std::string path = WithoutDelimiter(folder);
+    const std::string parent = ExtractFilePath(path);
+    if (errno != ENOENT || parent.empty() || parent == path)
         return {};
-    return IncludeTrailingPathDelimiter(resolved);
+    const std::string real = RealFolder(parent);
+    return real.empty() ? real : real + NameOf(path) + kPathDelimiter;
 }
 
 // folder (with its delimiter) and every folder above it.
