@@ -96,6 +96,8 @@ void TTidyUp::Finish()
     }
     AddWithParents(protected_, RealFolder(run_.inputs_.MoveTo));
     for (const auto& [folder, tracks] : moved_) {
+        if (StopRequested())
+            return;
         try {
             MoveCompanions(folder, tracks);
         } catch (const std::exception& failure) {
@@ -103,6 +105,15 @@ void TTidyUp::Finish()
         }
     }
     RemoveEmptiedFolders();
+}
+
+bool TTidyUp::StopRequested()
+{
+    // As the walk does before each entry: "Stop Processing", or rows that
+    // can no longer be shown, end the tidying before its next folder.
+    if (run_.view_.StopProcessing() || run_.view_.RowsUnwritable())
+        run_.Stopped = true;
+    return run_.Stopped;
 }
 
 bool TTidyUp::Leaves(const std::string& path) const { return leaving_.contains(path); }
@@ -195,7 +206,7 @@ void TTidyUp::RemoveEmptiedFolders()
     std::set<std::string, DeeperFirst> candidates;
     for (const auto& [folder, tracks] : moved_)
         candidates.insert(folder);
-    while (!candidates.empty()) {
+    while (!candidates.empty() && !StopRequested()) {
         const std::string folder = *candidates.begin();
         candidates.erase(candidates.begin());
         // Up to, never including, the start directory.

@@ -44,6 +44,8 @@ private:
     // behind a symbolic link, neither the move-to directory nor a folder
     // that holds or leads to one the run moved files into.
     bool MayRemove(const std::string& folder) const;
+    // Whether the run is to stop: it then takes no further step.
+    bool StopRequested();
     // Whether a test run's steps so far would take path away.
     bool Leaves(const std::string& path) const;
 
