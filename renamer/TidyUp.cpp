@@ -260,12 +260,15 @@ bool TTidyUp::RemoveFolder(const std::string& folder)
     }
 
     // The files removed with the folder are kept beside the journal first,
-    // so that undo can give them back.
+    // so that undo can give them back; a run without a journal has nowhere
+    // to keep them, and leaves such a folder.
+    if (!run_.record_ && !junk.empty())
+        return false;
     TJournalRemovedFolder removed{path, static_cast<uint32_t>(status.st_mode & 07777), status.st_uid, status.st_gid, {}};
     std::string error;
     if (run_.record_) {
         const std::string kept = run_.record_->KeptDirectory();
-        if (::mkdir(kept.c_str(), kKeptDirectoryMode) != 0 && errno != EEXIST)
+        if (!junk.empty() && ::mkdir(kept.c_str(), kKeptDirectoryMode) != 0 && errno != EEXIST)
             throw Exception(kCannotRemoveFolder + SysErrorMessage(errno));
         for (const std::string& file : junk) {
             const std::string keptName = std::to_string(++keptCount_);
@@ -286,7 +289,7 @@ bool TTidyUp::RemoveFolder(const std::string& folder)
         failure = errno;
     if (failure != 0) {
         // The folder stays as it was: the files removed so far come back.
-        for (size_t i = 0; run_.record_ && i < removed.Junk.size() && i < gone; ++i)
+        for (size_t i = 0; i < removed.Junk.size() && i < gone; ++i)
             CopyFileNoReplace(run_.record_->KeptDirectory() + removed.Junk[i].Kept, folder + junk[i], error);
         throw Exception(kCannotRemoveFolder + SysErrorMessage(failure));
     }

@@ -279,6 +279,21 @@ TEST_F(TidyFixture, TidyGoesWithAMethodThatMovesFiles)
     EXPECT_NE(run.Err.find("--tidy goes with a method"), std::string::npos) << run.Err;
 }
 
+// Without a journal the files removed with a folder could never come back:
+// such a folder stays, an empty one goes.
+TEST_F(TidyFixture, WithoutAJournalOnlyEmptyFoldersGo)
+{
+    WriteTree(Base.Path(), {{"out/"},
+                            {"lib/Junk/01.mp3", "song:Band|Rec|1|One"},
+                            {"lib/Junk/Thumbs.db", "t"},
+                            {"lib/Empty/02.mp3", "song:Band|Rec|2|Two"}});
+    const auto run = test::RunProgram({kCli, "run", "--rename", "--no-journal", "--tidy", "--method", "6",
+                                       "--move-to", Base / "out", "--quiet", Base / "lib"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(test::ReadFile(Base / "lib/Junk/Thumbs.db"), test::Text("t"));
+    EXPECT_FALSE(fs::exists(Base / "lib/Empty"));
+}
+
 TEST_F(TidyFixture, PruningAJournalTakesTheKeptFilesWithIt)
 {
     WriteTree(Base.Path(), {{"out/"}, {"lib/Alb/01.mp3", "song:Band|Rec|1|One"}, {"lib/Alb/Thumbs.db", "t"}});
