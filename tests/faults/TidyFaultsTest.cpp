@@ -29,6 +29,7 @@ TEST(TidyFaults, ARefusedOrKilledStepLosesNothingAndUndoGivesTheTreeBack)
         const char* Failure; // the failed row's text; nullptr when the run was killed
         const char* FailedKind = "move-failed";
         std::vector<const char*> There{}; // below the library, after the run
+        bool Across = false; // the move-to directory lies on another file system
     };
     const Case cases[] = {
         {"the companion's move refused", "inject=renameat2:error=EACCES", "Artist/Alb/cover.jpg",
@@ -45,27 +46,39 @@ TEST(TidyFaults, ARefusedOrKilledStepLosesNothingAndUndoGivesTheTreeBack)
          {"Artist"}},
         {"killed at the companion's move", "inject=renameat2:signal=SIGKILL", "Artist/Alb/cover.jpg", nullptr, "",
          {"Artist/Alb/cover.jpg"}},
+        // Across file systems the first rename is refused (EXDEV), the copy
+        // is placed, and the second sets the source aside: killed there, the
+        // companion is whole at both paths, and undo keeps one.
+        {"killed between the companion's copy and its source's removal", "inject=renameat2:signal=SIGKILL:when=2",
+         "Artist/Alb/cover.jpg", nullptr, "", {"Artist/Alb/cover.jpg"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TempDir base;
         TempDir state;
+        TempDir other("/dev/shm");
+        // Where /dev/shm lies on the same file system no move copies: the
+        // other cases still run.
+        if (c.Across && test::OnOneFileSystem(base.Path(), other.Path()))
+            continue;
         ::setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
         const std::string lib = base / "lib";
+        const std::string out = c.Across ? other.Path() : base / "out";
         test::WriteFileWithParents(lib + "/Artist/Alb/01.mp3", test::TaggedMp3("Band", "Rec", "1", "One"));
         test::WriteFileWithParents(lib + "/Artist/Alb/cover.jpg", test::Text("jpeg bytes"));
         test::WriteFileWithParents(lib + "/Artist/Alb/Thumbs.db", test::Text("thumbs"));
-        fs::create_directories(base / "out");
+        fs::create_directories(out);
         const auto before = test::Manifest(base.Path());
+        const auto outBefore = test::Manifest(out);
 
         const auto run = test::RunProgram(test::UnderStrace(
             c.Fault,
-            {SONVIRA_CLI, "run", "--rename", "--tidy", "--method", "6", "--move-to", base / "out", "--format",
+            {SONVIRA_CLI, "run", "--rename", "--tidy", "--method", "6", "--move-to", out, "--format",
              "json", "--quiet", lib},
             lib + "/" + c.OnPath));
         if (run.StartError != 0)
             SONVIRA_SKIP_OUTSIDE_CI("strace is needed to inject a fault");
-        EXPECT_TRUE(fs::exists(base / "out/Band/Rec/T001 - One.mp3")) << run.Out << run.Err;
+        EXPECT_TRUE(fs::exists(out + "/Band/Rec/T001 - One.mp3")) << run.Out << run.Err;
         for (const char* path : c.There)
             EXPECT_TRUE(fs::exists(lib + "/" + path)) << path << "\n" << run.Out;
         if (c.Failure) {
@@ -85,6 +98,7 @@ TEST(TidyFaults, ARefusedOrKilledStepLosesNothingAndUndoGivesTheTreeBack)
         EXPECT_EQ(undo.Status, 0) << undo.Out << undo.Err;
         const auto after = test::Manifest(base.Path());
         EXPECT_EQ(after, before) << test::ManifestDifferences(before, after);
+        EXPECT_EQ(test::Manifest(out), outBefore) << test::ManifestDifferences(outBefore, test::Manifest(out));
         ::unsetenv("XDG_STATE_HOME");
     }
 }
