@@ -181,9 +181,12 @@ void TTidyUp::MoveCompanion(const std::string& folder, const std::string& name, 
         run_.AddResultRow(RowKind::MoveFailed, folder, name, kErrorMovingCell, SysErrorMessage(EEXIST));
         return;
     }
+    // Gone since the folder was listed: the others still move.
     const std::optional<TFileIdentity> before = IdentityOf(source);
-    if (!before)
-        throw Exception(SysErrorMessage(ENOENT));
+    if (!before) {
+        run_.AddResultRow(RowKind::Failure, folder, name, kErrorCell, SysErrorMessage(ENOENT));
+        return;
+    }
     int64_t id = 0;
     if (run_.record_) {
         id = run_.record_->AddCompanion(source, target, *before);
