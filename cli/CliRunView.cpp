@@ -51,6 +51,10 @@ const char* KindName(RowKind kind)
         return "failure";
     case RowKind::Skipped:
         return "skipped";
+    case RowKind::Companion:
+        return "companion";
+    case RowKind::RemovedFolder:
+        return "removed-folder";
     }
     return "failure";
 }

@@ -25,6 +25,7 @@ struct RunSettings {
     bool KeepAllLetters = false;
     bool Rename = false;
     bool Journal = true; // a rename run writes its journal (not with --no-journal)
+    bool Tidy = false;   // --tidy: companions follow their album, emptied folders go
     // The rows are written one by one, so that a reader sees each change as
     // it is made and a row that cannot be written stops the run at once.
     bool RowByRow = false;
@@ -55,7 +56,7 @@ public:
         return {settings_.Directory,      settings_.Filter, settings_.Method,
                 settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
                 settings_.KeepAllLetters, settings_.Journal,        settings_.Pattern,
-                settings_.NumberClashingNames};
+                settings_.NumberClashingNames, settings_.Tidy};
     }
     bool StopProcessing() override;
 

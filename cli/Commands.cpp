@@ -3,6 +3,7 @@
 
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
+#include "renamer/TidyNames.h"
 
 #include <algorithm>
 #include <ostream>
@@ -15,8 +16,8 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N | --pattern PATTERN] [--on-clash skip|number]\n"
     "                  [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--rename] [--no-journal] [--format table|json]\n"
-    "                  [--quiet] DIRECTORY\n"
+    "                  [--unicode] [--tidy] [--rename] [--no-journal]\n"
+    "                  [--format table|json] [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
     "  sonvira-cli info [--format text|json] FILE...\n"
@@ -53,6 +54,9 @@ constexpr const char* kUsage =
     "  --unicode           Keep All Letters: names from the full Unicode texts,\n"
     "                      every letter of every script kept, NFC, at most\n"
     "                      255 bytes a level\n"
+    "  --tidy              Tidy Up, with a method or pattern that moves files:\n"
+    "                      companion files follow their album, a track's lyrics\n"
+    "                      its new name, emptied folders go (see 'Tidy Up' below)\n"
     "  --rename            really rename; without it the run only shows names\n"
     "  --no-journal        with --rename: the run writes no journal and cannot\n"
     "                      be undone\n"
@@ -85,6 +89,19 @@ constexpr const char* kAfterMethods =
     "    sonvira-cli run --pattern '{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}' DIR\n"
     "    sonvira-cli run --pattern '{compilation|albumartist|artist|\"Unknown Artist\"}/{album}/{track:2} {title}' DIR\n"
     "\n"
+    "Tidy Up:\n"
+    "  A folder whose music (of any format) all moves to one folder sends its\n"
+    "  companion files there, keeping their names; a file with a track's own\n"
+    "  name and the extension lrc or a companion's follows that track and takes\n"
+    "  its new name. Sub-folders and files in DIRECTORY itself never move;\n"
+    "  nothing replaces a file. Companion extensions:\n"
+    "    %COMPANIONS%\n"
+    "  Then each folder the run emptied of music is removed when it holds\n"
+    "  nothing more but Thumbs.db, desktop.ini, .DS_Store or ._* files (removed\n"
+    "  with it, kept for undo), and so is its parent by the same rule; never\n"
+    "  DIRECTORY or above it, the move-to directory, a folder the run moved files\n"
+    "  into, or anything behind a symbolic link.\n"
+    "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory, no journal, or output that cannot be written (the run stops\n"
     "before its next file), 130 stopped by Ctrl-C.\n";
@@ -98,7 +115,10 @@ std::string UsageText()
         text += "  " + number + std::string(4 - number.size(), ' ') + std::string(RenameMethods[index].Caption) + "\n";
     }
     text += "  --pattern  " + std::string(kCustomPatternCaption) + "\n";
-    return text + kAfterMethods;
+    std::string after = kAfterMethods;
+    constexpr std::string_view kCompanionsMark = "%COMPANIONS%";
+    after.replace(after.find(kCompanionsMark), kCompanionsMark.size(), CompanionExtensionList());
+    return text + after;
 }
 
 int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -82,6 +82,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             settings.KeepAllLetters = true;
         } else if (arg == "--rename") {
             settings.Rename = true;
+        } else if (arg == "--tidy") {
+            settings.Tidy = true;
         } else if (arg == "--no-journal") {
             settings.Journal = false;
         } else if (arg == "--quiet") {
@@ -104,6 +106,10 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
         settings.Pattern = *pattern;
         settings.Method = -1;
     }
+    // Tidying up follows music into folders of its own; a run that renames
+    // in place leaves every folder as it is.
+    if (settings.Tidy && !moves)
+        throw UsageError("--tidy goes with a method (6 to 12) or a pattern that moves files into folders");
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
     settings.Directory = *directory;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,7 +82,11 @@ int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
                 err << "sonvira-cli: cannot delete '" << TerminalText(path, Unshown::HexEscape)
                     << "': " << SysErrorMessage(errno) << '\n';
                 status = kExitFailures;
+                continue;
             }
+            // The files a run removed with its folders go with its journal.
+            std::error_code ignored;
+            std::filesystem::remove_all(KeptDirectory(path), ignored);
             continue;
         }
         ListJournal(path, out, err);

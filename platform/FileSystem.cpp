@@ -295,6 +295,34 @@ int RemoveCopiedSource(const std::string& from, const struct stat& copied)
     return RenameNoReplace(aside, from) == 0 ? unlinkFailure : 0;
 }
 
+// Copies the open regular file source (status) to to, whole or not at all,
+// and syncs the target directory; 0 or the errno.
+int PlaceCopy(int source, const struct stat& status, const std::string& to)
+{
+    const std::string targetDirectory = DirectoryOf(to);
+    TDescriptor unnamed(OpenUnnamedFile(targetDirectory));
+    const int failure = unnamed.Get() >= 0 ? PlaceUnnamedCopy(source, status, unnamed, to)
+                                           : PlaceNamedCopy(source, status, targetDirectory, to);
+    return failure != 0 ? failure : SyncDirectory(targetDirectory);
+}
+
+// The copy of CopyFileNoReplace; 0 or the errno.
+int CopyNoReplace(const std::string& from, const std::string& to)
+{
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0)
+        return EEXIST; // checked first so that nothing is copied in vain
+    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (source.Get() < 0)
+        return errno;
+    struct stat status {};
+    if (::fstat(source.Get(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return EINVAL;
+    return PlaceCopy(source.Get(), status, to);
+}
+
 // Copies from into the directory of to, puts the copy in place without
 // replacing anything and only then removes from. Every failure undoes what
 // was done, so the source stays and no target remains, except that a source
@@ -382,6 +410,14 @@ void RemoveEmptyDirectories(const std::vector<std::string>& levels)
         if (::rmdir(level->c_str()) != 0)
             return;
     }
+}
+
+bool CopyFileNoReplace(const std::string& from, const std::string& to, std::string& error)
+{
+    const int failure = CopyNoReplace(from, to);
+    if (failure != 0)
+        error = SysErrorMessage(failure);
+    return failure == 0;
 }
 
 bool RenameFileNoReplace(const std::string& from, const std::string& to, std::string& error)

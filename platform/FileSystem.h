@@ -40,6 +40,13 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to, std::st
 // changed during the move".
 bool MoveFileNoReplace(const std::string& from, const std::string& to, std::string& error);
 
+// Copies a regular file (never through a symbolic link) to a new name, never
+// replacing anything, with its owner, permission bits and times where the
+// target file system can hold them; returns once the copy and its name are on
+// the disk. The copy appears whole or not at all. On failure returns false
+// and sets error to the system's text.
+bool CopyFileNoReplace(const std::string& from, const std::string& to, std::string& error);
+
 // What stands at the path a file is to be renamed or moved to.
 enum class TTargetKind {
     Free,        // nothing

@@ -138,6 +138,19 @@ void CheckJournal(const TJournal& journal)
         check(file.OldPath, IsBelow(file.OldPath, directory));
         check(file.NewPath, inTree(file.NewPath));
     }
+    // A removed folder lay below the run's directory, and the files removed
+    // with it are plain names, in it and beside the journal.
+    const auto plainName = [](const std::string& name) {
+        return !name.empty() && name != "." && name != ".." && name.find(kPathDelimiter) == std::string::npos &&
+               name.find('\0') == std::string::npos;
+    };
+    for (const TJournalRemovedFolder& folder : journal.RemovedFolders) {
+        check(folder.Path, IsBelow(folder.Path, directory));
+        for (const TJournalJunk& junk : folder.Junk) {
+            if (!plainName(junk.Name) || !plainName(junk.Kept))
+                Refuse(journal, "it names a file \"" + junk.Name + "\" that is not a plain name");
+        }
+    }
     // The run makes the move-to directory, and its parents, when they are missing.
     for (const std::string& level : journal.CreatedDirectories)
         check(level, inTree(level) || IsDirectoryOrParent(level, moveTo));

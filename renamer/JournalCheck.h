@@ -13,7 +13,9 @@ namespace sonvira {
 //   root without "." or ".." levels;
 // - a line names a path outside those two directories (a created directory
 //   may also be the move-to directory or one of its parents), or one that
-//   leads through a symbolic link.
+//   leads through a symbolic link; a removed folder is checked as a file
+//   below the run's directory, and the names of the files removed with it
+//   must be plain names.
 void CheckJournal(const TJournal& journal);
 
 } // namespace sonvira

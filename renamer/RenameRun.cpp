@@ -9,6 +9,7 @@
 #include "naming/NamePattern.h"
 #include "renamer/DroppedLetters.h"
 #include "naming/NameBuilder.h"
+#include "renamer/TidyUp.h"
 #include "renamer/TrailerStamp.h"
 #include "naming/UnicodeNames.h"
 #include "renamer/WalkAhead.h"
@@ -165,6 +166,8 @@ void TRenameRun::Button1Click()
             view_.ShowError(kNoMoveToDirectory);
         } else if (DirectoryExists(inputs_.Directory)) {
             const std::string root = IncludeTrailingPathDelimiter(inputs_.Directory);
+            if (inputs_.TidyUp && moves)
+                tidy_ = std::make_unique<TTidyUp>(*this, root);
             readAhead_ = std::make_unique<TReadAhead>(
                 [upcoming = TWalkAhead(root, inputs_.Filter, inputs_.ProcessSubDirectories)]() mutable {
                     return upcoming.Next();
@@ -189,6 +192,9 @@ void TRenameRun::WalkTree(const std::string& root)
     WalkDirectory(root);
     if (record_)
         ProcessPending();
+    // A stopped run changes nothing more.
+    if (tidy_ && !Stopped)
+        tidy_->Finish();
 }
 
 void TRenameRun::FinishRun(bool testRun)
@@ -196,7 +202,9 @@ void TRenameRun::FinishRun(bool testRun)
     readAhead_.reset();
     pending_.clear();
     record_.reset();
-    std::string status = EndStatusText(Counts, testRun, Stopped);
+    const bool tidied = tidy_ != nullptr;
+    tidy_.reset();
+    std::string status = EndStatusText(Counts, testRun, Stopped, tidied);
     // A run that found no file while its filter kept directories out says
     // why it likely found none.
     if (Counts.Files == 0 && filterPassedOverDirectory_)
@@ -372,8 +380,12 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
     // A clash says more about what happens to the file than lost letters do.
     AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart,
                  note.empty() ? lettersNote : note, target);
-    if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged)
+    if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged) {
+        // A test run tidies up as if each file without a clash note moved.
+        if (tidy_ && !inputs_.ReallyConvertNames && !parts.DirPart.empty() && note.empty())
+            tidy_->FileMoved(directory, entryName, target);
         return;
+    }
     // A taken target: neither stamped nor moved, nothing is ever replaced.
     if (TClashNotes::Clashes(note)) {
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(EEXIST));
@@ -423,6 +435,8 @@ void TRenameRun::RenameFile(const std::string& directory, const std::string& ent
         TransferFile(directory, entryName, target, targetKind == TTargetKind::CaseVariant, moves, stamped);
     if (failure.empty()) {
         levels.Keep();
+        if (tidy_ && moves)
+            tidy_->FileMoved(directory, entryName, target);
         return;
     }
     // The file stays under its old name as it was before the stamp, times
@@ -490,7 +504,7 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
                               const std::string& newLoc, const std::string& newName, const std::string& note,
                               const std::string& targetPath)
 {
-    CountRow(kind, origLoc, origName, note);
+    CountRow(kind, origLoc, origName, note, targetPath);
     if (record_ && (kind == RowKind::Failure || kind == RowKind::MoveFailed))
         RecordFailure(origLoc + origName, newName);
     view_.SetCell(kOrigLocColumn, NextRow, origLoc);
@@ -525,16 +539,34 @@ void TRenameRun::RecordFailure(const std::string& path, const std::string& error
 }
 
 void TRenameRun::CountRow(RowKind kind, const std::string& origLoc, const std::string& origName,
-                          const std::string& note)
+                          const std::string& note, const std::string& targetPath)
 {
-    const bool secondRow = lastRowBuilt_ && kind != RowKind::Built && kind != RowKind::NoName
-                           && origName == lastBuiltName_ && origLoc == lastBuiltLoc_;
-    lastRowBuilt_ = kind == RowKind::Built;
+    const bool firstRow = kind == RowKind::Built || kind == RowKind::NoName || kind == RowKind::Companion ||
+                          kind == RowKind::RemovedFolder;
+    const bool secondRow = lastRowBuilt_ && !firstRow && origName == lastBuiltName_ && origLoc == lastBuiltLoc_;
+    lastRowBuilt_ = kind == RowKind::Built || kind == RowKind::Companion;
     if (secondRow) {
-        // The file was counted as renamed by its built row; it failed after all.
+        // The file was counted as renamed (or a companion as moved) by its
+        // first row; it failed after all.
         if (lastRowRenamed_)
-            --Counts.Renamed;
+            --(lastRowCompanion_ ? Counts.Companions : Counts.Renamed);
         ++Counts.Failed;
+        return;
+    }
+    lastRowCompanion_ = kind == RowKind::Companion;
+    if (kind == RowKind::Companion) {
+        // A companion that stays has no target.
+        lastRowRenamed_ = note.empty() && !targetPath.empty();
+        if (lastRowRenamed_)
+            ++Counts.Companions;
+        if (!note.empty())
+            ++Counts.WithNotes;
+        lastBuiltLoc_ = origLoc;
+        lastBuiltName_ = origName;
+        return;
+    }
+    if (kind == RowKind::RemovedFolder) {
+        ++Counts.RemovedFolders;
         return;
     }
     ++Counts.Files;

@@ -22,10 +22,13 @@ struct NameParts;
 struct TDirEntry;
 class TReadAhead;
 class TNamePattern;
+class TTidyUp;
 
 // The kinds of result row. Skipped: a symbolic link or another entry that is
 // not a regular file, named like an .mp3 file; never opened, and no failure.
-enum class RowKind { Built, NoName, MoveFailed, Failure, Skipped };
+// Companion: a file that follows its album or track when the run tidies up
+// (or stays, and says why); RemovedFolder: a folder the run emptied and removed.
+enum class RowKind { Built, NoName, MoveFailed, Failure, Skipped, Companion, RemovedFolder };
 
 // The titles of the results table's columns, its fixed header row.
 inline constexpr std::array<const char*, 4> kResultColumnTitles{"Orig Loc", "Orig Name", "New Loc", "New Name"};
@@ -50,6 +53,9 @@ struct TRunInputs {
     // A file whose name is taken gets the first free " (2)", " (3)", ...
     // before its extension instead of a clash note and a move-failed row.
     bool NumberClashingNames = false;
+    // "Tidy Up": with a method or pattern that moves files, companion files
+    // follow their album and the emptied folders go.
+    bool TidyUp = false;
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,
@@ -152,6 +158,9 @@ public:
     bool Stopped = false;
 
 private:
+    // Tidying up takes its steps and writes its rows as the run's.
+    friend class TTidyUp;
+
     // An .mp3 file analysed ahead of its steps in rename mode, or the
     // failure of its analysis.
     struct TPendingFile {
@@ -207,7 +216,8 @@ private:
     void RecordFailure(const std::string& path, const std::string& error);
     // Counts the row about to be written as a file, or as the second row of
     // the file whose built row came just before.
-    void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note);
+    void CountRow(RowKind kind, const std::string& origLoc, const std::string& origName, const std::string& note,
+                  const std::string& targetPath);
 
     IRunView& view_;
     TRunInputs inputs_; // taken when the run starts
@@ -215,6 +225,7 @@ private:
     // second row for it is known.
     bool lastRowBuilt_ = false;
     bool lastRowRenamed_ = false; // and counted as renamed
+    bool lastRowCompanion_ = false; // the last row was a companion's
     std::string lastBuiltLoc_;
     std::string lastBuiltName_;
     // Fetches the files the walk comes to next while it runs; ends with the run.
@@ -223,6 +234,7 @@ private:
     std::unique_ptr<TNamePattern> namePattern_; // the user's pattern, parsed when the run starts
     TClashNumbers numbers_;
     std::unique_ptr<TRunRecord> record_; // a rename run's journal
+    std::unique_ptr<TTidyUp> tidy_;      // when the run tidies up
     // Whether the filter kept out a directory the walk would have entered.
     bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;

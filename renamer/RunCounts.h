@@ -13,12 +13,16 @@ struct TRunCounts {
     int64_t Renamed = 0;   // files renamed or moved (in a test run: that would be)
     int64_t WithNotes = 0; // rows that carry a clash note
     int64_t Failed = 0;    // files with a failure or move-failed row
+    int64_t Companions = 0;     // companion files moved (would be)
+    int64_t RemovedFolders = 0; // emptied folders removed (would be)
 };
 
 // The end-status line, the same in the window's status bar and on the
 // command line's standard error:
 // "Done Processing: F files, R renamed, N with notes, E failed"; a test run
-// says "to rename", a stopped run begins "Done Processing (stopped):".
-std::string EndStatusText(const TRunCounts& counts, bool testRun, bool stopped);
+// says "to rename", a stopped run begins "Done Processing (stopped):". A run
+// that tidies up adds ", C companions moved, D folders removed" ("to move",
+// "to remove").
+std::string EndStatusText(const TRunCounts& counts, bool testRun, bool stopped, bool tidy = false);
 
 } // namespace sonvira

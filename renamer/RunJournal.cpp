@@ -62,7 +62,17 @@ constexpr const char* kMoved = "Moved";
 constexpr const char* kFailed = "Failed";
 constexpr const char* kEntryFailed = "EntryFailed";
 constexpr const char* kError = "Error";
+constexpr const char* kCompanion = "Companion";
+constexpr const char* kRemovedDir = "RemovedDir";
+constexpr const char* kMode = "Mode";
+constexpr const char* kUid = "Uid";
+constexpr const char* kGid = "Gid";
+constexpr const char* kJunk = "Junk";
+constexpr const char* kName = "Name";
+constexpr const char* kKept = "Kept";
 } // namespace key
+
+constexpr std::string_view kKeptSuffix = ".kept/";
 
 std::string Hex(const uint8_t* bytes, size_t size)
 {
@@ -184,7 +194,17 @@ void ReadLine(TJournal& journal, const json& line)
         file.Before = IdentityFrom(line);
         file.OldTrailer = TrailerFrom(line.at(key::kTrailer));
         file.Stamp = TrailerFrom(line.at(key::kStamp));
+        file.Companion = line.value(key::kCompanion, false);
         journal.Files.push_back(std::move(file));
+    } else if (line.contains(key::kRemovedDir)) {
+        TJournalRemovedFolder folder;
+        folder.Path = Unhex(line.at(key::kRemovedDir).get<std::string>());
+        folder.Mode = line.at(key::kMode).get<uint32_t>();
+        folder.Uid = line.at(key::kUid).get<uint32_t>();
+        folder.Gid = line.at(key::kGid).get<uint32_t>();
+        for (const json& junk : line.at(key::kJunk))
+            folder.Junk.push_back({Unhex(junk.at(key::kName).get<std::string>()), Unhex(junk.at(key::kKept).get<std::string>())});
+        journal.RemovedFolders.push_back(std::move(folder));
     } else if (line.contains(key::kStamped)) {
         TJournalFile& file = FileWithId(journal, line.at(key::kStamped).get<int64_t>());
         file.Stamped = true;
@@ -239,6 +259,14 @@ std::optional<TTrailerBytes> ReadTrailerBytes(const std::string& path)
     stream.Seek(stream.Size() - kTrailerByteCount);
     stream.ReadBuffer(bytes.data(), kTrailerByteCount);
     return bytes;
+}
+
+std::string KeptDirectory(const std::string& journalPath)
+{
+    const std::string_view extension = kJournalExtension;
+    const std::string stem =
+        journalPath.ends_with(extension) ? journalPath.substr(0, journalPath.size() - extension.size()) : journalPath;
+    return stem + std::string(kKeptSuffix);
 }
 
 std::string JournalDirectory()
@@ -381,6 +409,37 @@ int64_t TJournalWriter::AddFile(const std::string& oldPath, const std::string& n
                  {key::kStamp, TrailerValue(stamp)}}
                 .dump());
     return id;
+}
+
+int64_t TJournalWriter::AddCompanion(const std::string& oldPath, const std::string& newPath,
+                                     const TFileIdentity& before)
+{
+    const int64_t id = nextId_++;
+    AddLine(json{{key::kFile, id},
+                 {key::kOld, Hex(oldPath)},
+                 {key::kNew, Hex(newPath)},
+                 {key::kDev, before.Device},
+                 {key::kIno, before.Inode},
+                 {key::kSize, before.Size},
+                 {key::kMtime, before.ModifiedNs()},
+                 {key::kTrailer, nullptr},
+                 {key::kStamp, nullptr},
+                 {key::kCompanion, true}}
+                .dump());
+    return id;
+}
+
+void TJournalWriter::AddRemovedFolder(const TJournalRemovedFolder& folder)
+{
+    json junk = json::array();
+    for (const TJournalJunk& file : folder.Junk)
+        junk.push_back({{key::kName, Hex(file.Name)}, {key::kKept, Hex(file.Kept)}});
+    AddLine(json{{key::kRemovedDir, Hex(folder.Path)},
+                 {key::kMode, folder.Mode},
+                 {key::kUid, folder.Uid},
+                 {key::kGid, folder.Gid},
+                 {key::kJunk, junk}}
+                .dump());
 }
 
 void TJournalWriter::AddStamped(int64_t id, const TFileIdentity& after)

@@ -56,6 +56,24 @@ struct TJournalFile {
     uint64_t MovedDevice = 0;
     uint64_t MovedInode = 0;
     std::string Error;
+    // A companion file (cover art, a cue sheet, lyrics) that followed its
+    // album: moved, never stamped.
+    bool Companion = false;
+};
+
+// A file removed with an emptied folder, its bytes kept beside the journal.
+struct TJournalJunk {
+    std::string Name; // in the folder
+    std::string Kept; // the name of its copy in KeptDirectory(journal)
+};
+
+// A folder the run emptied of music and removed, as it was.
+struct TJournalRemovedFolder {
+    std::string Path; // without a delimiter at its end
+    uint32_t Mode = 0; // its permission bits
+    uint32_t Uid = 0;
+    uint32_t Gid = 0;
+    std::vector<TJournalJunk> Junk;
 };
 
 // A failure row of an entry that is no file of the journal: a file that
@@ -72,7 +90,13 @@ struct TJournal {
     std::vector<std::string> CreatedDirectories; // in the order they were made
     std::vector<TJournalFile> Files;             // in the order of the run
     std::vector<TJournalEntryFailure> EntryFailures;
+    std::vector<TJournalRemovedFolder> RemovedFolders; // in the order they were removed
 };
+
+// Where the bytes of the files removed with a run's folders are kept until
+// its journal is pruned: a folder beside the journal, named after it, with
+// its path delimiter.
+std::string KeptDirectory(const std::string& journalPath);
 
 // The run's failed rows: its files that failed and its other entries' failures.
 int64_t FailedCount(const TJournal& journal);
@@ -120,6 +144,11 @@ public:
     // A file about to be stamped and moved; returns its id for the lines after.
     int64_t AddFile(const std::string& oldPath, const std::string& newPath, const TFileIdentity& before,
                     const std::optional<TTrailerBytes>& oldTrailer, const std::optional<TTrailerBytes>& stamp);
+    // A companion file about to be moved; returns its id as AddFile does.
+    int64_t AddCompanion(const std::string& oldPath, const std::string& newPath, const TFileIdentity& before);
+    // A folder about to be removed, with the files that go with it (their
+    // copies already kept).
+    void AddRemovedFolder(const TJournalRemovedFolder& folder);
     void AddStamped(int64_t id, const TFileIdentity& after);
     void AddMoved(int64_t id, const TFileIdentity& after);
     void AddFailed(int64_t id, const std::string& error);

@@ -75,6 +75,12 @@ int64_t TRunRecord::AddFile(const std::string& source, const std::string& target
     return writer_.AddFile(Recorded(source), recordedTarget, before, oldTrailer, stamp);
 }
 
+void TRunRecord::AddRemovedFolder(TJournalRemovedFolder folder)
+{
+    folder.Path = Recorded(folder.Path);
+    writer_.AddRemovedFolder(folder);
+}
+
 std::string TRunRecord::Recorded(const std::string& path)
 {
     const std::string directory = ExtractFilePath(path);

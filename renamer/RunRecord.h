@@ -28,6 +28,16 @@ public:
     // those bytes. Raises EReadError when its last bytes were not fetched.
     int64_t AddFile(const std::string& source, const std::string& target, const TFetchedFile& fetched,
                     const TFileIdentity& before, const std::optional<TTrailerBytes>& stamp);
+    // A companion file about to be moved to target; returns its id.
+    int64_t AddCompanion(const std::string& source, const std::string& target, const TFileIdentity& before)
+    {
+        return writer_.AddCompanion(Recorded(source), Recorded(target), before);
+    }
+    // A folder about to be removed (its path recorded from the root), with
+    // the files removed with it, their copies already kept.
+    void AddRemovedFolder(TJournalRemovedFolder folder);
+    // Where the copies of those files are kept.
+    std::string KeptDirectory() const { return sonvira::KeptDirectory(writer_.Path()); }
     // Puts what was recorded on the disk.
     void Sync() { writer_.Sync(); }
     // The file's identity after its stamp, and after its move.

@@ -27,6 +27,7 @@ constexpr const char* kErrorCell = "Error";
 constexpr const char* kErrorMovingCell = "Error Moving";
 constexpr const char* kChangedSinceRun = "Changed since the run; left alone";
 constexpr const char* kNotFound = "Found neither at its new path nor at its old one";
+constexpr const char* kFolderRestored = "Folder Restored";
 // Pending events are handled after this many files.
 constexpr int kFilesBetweenEvents = 10;
 
@@ -179,6 +180,16 @@ void TUndoRun::Undo(const std::string& journalPath, bool dryRun)
             header.Undoes = journalPath;
             journal_ = std::make_unique<TJournalWriter>(header);
         }
+        // The folders the run removed come back first, outermost first, so
+        // that their files move back into them as they were.
+        for (auto folder = journal.RemovedFolders.rbegin(); folder != journal.RemovedFolders.rend(); ++folder) {
+            try {
+                RestoreFolder(*folder, KeptDirectory(journalPath));
+            } catch (const std::exception& failure) {
+                rows_.AddResultRow(RowKind::Failure, ExtractFilePath(folder->Path), NameOf(folder->Path), kErrorCell,
+                                   failure.what());
+            }
+        }
         int counter = 0;
         for (auto file = journal.Files.rbegin(); file != journal.Files.rend(); ++file) {
             if (view_.StopProcessing()) {
@@ -280,9 +291,15 @@ void TUndoRun::UndoFile(const TJournalFile& file)
     const bool wholeAtNew = atNew == TState::Stamped || atNew == TState::Original;
     std::string from;
     if (atOld == TState::Original) {
-        // Back already: only what a killed step left beside it goes.
-        if (!dryRun_)
+        // Back already: only what a killed step left beside it goes. A file
+        // that no stamp changes (a companion, or one that kept its stamp)
+        // may have been left whole at both paths by a move killed between
+        // placing its copy and removing its source: the copy goes.
+        if (!dryRun_) {
+            if (atNew == TState::Original && SameLeadingBytes(file.OldPath, file.NewPath, file.Before.Size))
+                ::unlink(file.NewPath.c_str());
             RemoveLeftovers(file, look, atNew);
+        }
         return;
     }
     if (atOld == TState::Stamped || atOld == TState::BytesBack) {
@@ -309,8 +326,12 @@ void TUndoRun::UndoFile(const TJournalFile& file)
                            found ? kChangedSinceRun : kNotFound);
         return;
     }
-    rows_.AddResultRow(RowKind::Built, ExtractFilePath(from), NameOf(from), ExtractFilePath(file.OldPath),
-                       NameOf(file.OldPath));
+    if (file.Companion)
+        rows_.AddResultRow(RowKind::Companion, ExtractFilePath(from), NameOf(from), ExtractFilePath(file.OldPath),
+                           NameOf(file.OldPath), "", file.OldPath);
+    else
+        rows_.AddResultRow(RowKind::Built, ExtractFilePath(from), NameOf(from), ExtractFilePath(file.OldPath),
+                           NameOf(file.OldPath));
     if (dryRun_)
         return;
     if (from != file.OldPath) {
@@ -428,6 +449,42 @@ void TUndoRun::RemoveLeftovers(const TJournalFile& file, const TLook& look, TSta
                     ::unlink(aside.c_str());
             }
         }
+    }
+}
+
+void TUndoRun::RestoreFolder(const TJournalRemovedFolder& folder, const std::string& kept)
+{
+    struct stat status {};
+    const bool missing = ::lstat(folder.Path.c_str(), &status) != 0;
+    if (!missing && !S_ISDIR(status.st_mode))
+        throw Exception(kChangedSinceRun);
+    std::vector<const TJournalJunk*> junk;
+    for (const TJournalJunk& file : folder.Junk) {
+        struct stat found {};
+        if (missing || ::lstat((folder.Path + kPathDelimiter + file.Name).c_str(), &found) != 0)
+            junk.push_back(&file);
+    }
+    const bool modeBack = !missing && (status.st_mode & 07777) == folder.Mode;
+    if (!missing && modeBack && junk.empty())
+        return;
+    std::string junkList;
+    for (const TJournalJunk* file : junk)
+        junkList += (junkList.empty() ? "" : ", ") + file->Name;
+    rows_.AddResultRow(RowKind::RemovedFolder, ExtractFilePath(folder.Path), NameOf(folder.Path), kFolderRestored,
+                       junkList);
+    if (dryRun_)
+        return;
+    // Made private first: its owner and mode are set before anything goes in.
+    if (missing && ::mkdir(folder.Path.c_str(), S_IRWXU) != 0)
+        throw Exception(SysErrorMessage(errno));
+    if (::geteuid() == 0 && ::lchown(folder.Path.c_str(), folder.Uid, folder.Gid) != 0)
+        throw Exception(SysErrorMessage(errno));
+    if (::chmod(folder.Path.c_str(), folder.Mode) != 0)
+        throw Exception(SysErrorMessage(errno));
+    std::string error;
+    for (const TJournalJunk* file : junk) {
+        if (!CopyFileNoReplace(kept + file->Kept, folder.Path + kPathDelimiter + file->Name, error))
+            throw Exception(error);
     }
 }
 

@@ -25,7 +25,9 @@ std::string LastRunJournal();
 // be run again after a kill of the run or of an undo: it finishes a file
 // left half way and removes the hidden copies and reservations that the
 // killed steps left. Rows go to the view's table like a run's: a
-// built row per file taken back, from where it is to where it goes.
+// built row per file taken back, from where it is to where it goes. A run
+// that tidied up gets its removed folders back first (with the files removed
+// with them), then its companion files as its other files.
 class TUndoRun {
 public:
     explicit TUndoRun(IRunView& view) : view_(view), rows_(view) {}
@@ -68,6 +70,10 @@ private:
     void RestoreContents(const TJournalFile& file, const TLook& look);
     // Removes what killed steps left beside a file that is whole again.
     void RemoveLeftovers(const TJournalFile& file, const TLook& look, TState atNew);
+    // Makes a folder the run removed again, with its owner and mode, and
+    // gives back the files removed with it from their copies in kept; what
+    // is back already is left as it is.
+    void RestoreFolder(const TJournalRemovedFolder& folder, const std::string& kept);
     void RemoveCreatedDirectories(const TJournal& journal);
     // The journal closed, the end-status line, the controls back.
     void Finish();

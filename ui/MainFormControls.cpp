@@ -3,6 +3,7 @@
 #include "ui/SongRenamer.h"
 
 #include "naming/NameBuilder.h"
+#include "renamer/TidyNames.h"
 #include "ui/PathText.h"
 #include "ui/PatternControls.h"
 
@@ -54,6 +55,10 @@ const QString kBeginRename = QStringLiteral("&Begin Rename");
 const QString kKeepAllLettersTip =
     QStringLiteral("New names keep every letter of the tags, accents and other scripts included; only what "
                    "file systems refuse is left out.\nUnticked, names keep Western European letters only.");
+const QString kTidyUpTip =
+    QStringLiteral("With a method that moves files: cover art and other companion files (%1) follow their "
+                   "album, a track's lyrics follow the track, and the folders the run empties of music are "
+                   "removed.\nTest runs show what it would do; Undo puts everything back.");
 // The start button in real mode: a destructive action's colours.
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
@@ -138,6 +143,8 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     CheckBox2->setChecked(true);
     cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
     cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
+    cbTidyUp = Make<QCheckBox>(Panel1, "cbTidyUp", QStringLiteral("Tid&y Up"));
+    cbTidyUp->setToolTip(kTidyUpTip.arg(QString::fromStdString(CompanionExtensionList())));
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -172,7 +179,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     btnUpgrade->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     // Item 0 is selected at start, which places no files elsewhere.
     for (QWidget* moveTo : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Edit3),
-                            static_cast<QWidget*>(SpeedButton3)})
+                            static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(cbTidyUp)})
         moveTo->setEnabled(false);
     // Folders dropped on the fields go to the window (see dropEvent).
     for (QLineEdit* field : {edDirectory, edFilter, Edit3}) {
@@ -197,6 +204,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(SpeedButton2, 5, 3);
     PatternControls->AddTo(grid, 6, 3);
     grid->addWidget(Label5, 8, 0, 1, 2);
+    grid->addWidget(cbTidyUp, 8, 3);
     grid->addWidget(Edit3, 9, 0);
     grid->addWidget(SpeedButton3, 9, 1);
     grid->addWidget(btnUpgrade, 9, 3);
@@ -305,7 +313,7 @@ void TtMainForm::SetTabOrder()
                               cbRenameMethod, SpeedButton2,
                               PatternControls->cbPattern, PatternControls->btnPatternHelp,
                               PatternControls->cbNumberClashingNames,
-                              Edit3,    SpeedButton3, btnUpgrade,
+                              Edit3,    SpeedButton3, cbTidyUp, btnUpgrade,
                               RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
                               btnAbout};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -347,7 +355,7 @@ void TtMainForm::ShowRunMode()
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
     return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
-            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo,
+            Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     cbTidyUp,     CheckBox1,    btnUndo,
             PatternControls->cbPattern, PatternControls->cbNumberClashingNames};
 }
 

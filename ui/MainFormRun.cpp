@@ -57,7 +57,7 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
            && a.KeepAllLetters == b.KeepAllLetters && a.Pattern == b.Pattern
-           && a.NumberClashingNames == b.NumberClashingNames;
+           && a.NumberClashingNames == b.NumberClashingNames && a.TidyUp == b.TidyUp;
 }
 
 } // namespace
@@ -218,6 +218,7 @@ TRunInputs TtMainForm::RunInputs()
     inputs.ReallyConvertNames = CheckBox1->isChecked();
     inputs.ProcessSubDirectories = CheckBox2->isChecked();
     inputs.KeepAllLetters = cbKeepAllLetters->isChecked();
+    inputs.TidyUp = cbTidyUp->isChecked();
     return inputs;
 }
 

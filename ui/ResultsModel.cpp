@@ -42,6 +42,11 @@ QVariant RowTint(RowKind kind)
         return QColor(128, 128, 128, kTintAlpha);
     case RowKind::NoName:
         return QColor(230, 200, 30, kTintAlpha);
+    // Tidying up: a companion that follows its album, a folder that goes.
+    case RowKind::Companion:
+        return QColor(60, 140, 220, kTintAlpha);
+    case RowKind::RemovedFolder:
+        return QColor(150, 90, 200, kTintAlpha);
     default:
         return {};
     }

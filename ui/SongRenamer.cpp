@@ -109,6 +109,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     TWindowValues values;
     values.ProcessSubDirectories = CheckBox2->isChecked();
     values.KeepAllLetters = cbKeepAllLetters->isChecked();
+    values.TidyUp = cbTidyUp->isChecked();
     values.ConfirmRealRun = confirmRealRuns_;
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
@@ -130,6 +131,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         CheckBox2->setChecked(*values.ProcessSubDirectories);
     if (values.KeepAllLetters)
         cbKeepAllLetters->setChecked(*values.KeepAllLetters);
+    if (values.TidyUp)
+        cbTidyUp->setChecked(*values.TidyUp);
     if (values.ConfirmRealRun)
         confirmRealRuns_ = *values.ConfirmRealRun;
     if (values.NumberClashingNames)
@@ -240,6 +243,7 @@ void TtMainForm::cbRenameMethodChange()
     Edit3->setEnabled(moves);
     Label5->setEnabled(moves);
     SpeedButton3->setEnabled(moves);
+    cbTidyUp->setEnabled(moves);
     EnableStart();
 }
 

@@ -86,6 +86,7 @@ public:
     QPushButton* SpeedButton1;
     QCheckBox* CheckBox2;
     QCheckBox* cbKeepAllLetters;
+    QCheckBox* cbTidyUp; // "Tidy Up": with a method that moves files
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;

@@ -134,6 +134,18 @@ void AppendForged(const JournalTree& f, const std::string& journal, const std::s
     WriteText(journal, text);
 }
 
+// The line of a folder the run removed, with one file removed with it.
+std::string AppendedRemovedFolder(const std::string& folder, const std::string& name, const std::string& kept)
+{
+    return json{{"RemovedDir", Hex(folder)},
+                {"Mode", 0755},
+                {"Uid", 0},
+                {"Gid", 0},
+                {"Junk", json::array({json{{"Name", Hex(name)}, {"Kept", Hex(kept)}}})}}
+               .dump() +
+           "\n";
+}
+
 struct TamperCase {
     const char* Name;
     std::function<void(const JournalTree&, const std::string& journal)> Tamper;
@@ -164,6 +176,21 @@ TEST(JournalInput, AnUntrustworthyJournalChangesNothingAnywhere)
              AppendForged(f, journal, f.Lib + "/via/moved.mp3", f.Out + "/via/decoy.mp3", f.Out + "/via/empty");
          },
          "reached through the symbolic link", "run"},
+        {"a removed folder outside the run's directory",
+         [](const JournalTree& f, const std::string& journal) {
+             WriteText(journal, ReadText(journal) + AppendedRemovedFolder(f.Decoy + "/made", "Thumbs.db", "1"));
+         },
+         "outside the run's directories", "run"},
+        {"a removed folder's file that is no plain name",
+         [](const JournalTree& f, const std::string& journal) {
+             WriteText(journal, ReadText(journal) + AppendedRemovedFolder(f.Lib + "/gone", "../../decoy/x", "1"));
+         },
+         "is not a plain name", "run"},
+        {"a removed folder's kept copy outside the journal's folder",
+         [](const JournalTree& f, const std::string& journal) {
+             WriteText(journal, ReadText(journal) + AppendedRemovedFolder(f.Lib + "/gone", "Thumbs.db", "../x"));
+         },
+         "is not a plain name", "run"},
         {"a damaged newest journal",
          [](const JournalTree& f, const std::string& journal) {
              std::vector<std::string> lines = test::Lines(ReadText(journal));

@@ -5,7 +5,9 @@
 // copy, under its own name or the hidden .gone name). And a run, or the undo
 // of a whole run, is killed at a call drawn from every call it makes, moving
 // into another file system or renaming in place on FAT: at most three undos
-// give back every name, byte, mode and time.
+// give back every name, byte, mode and time; so do runs that tidy up (their
+// companion files moved into another file system, their emptied folders
+// removed) and their undos.
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScopedMount.h"
@@ -238,6 +240,40 @@ TEST(FaultMatrix, KilledMovesAndUndosAreTakenBackByAtMostThreeUndos)
                            sources / n}};
         },
         kKillsPerFileSystem, kSeed);
+}
+
+// A tidying run: two album folders, one below an artist folder, each with a
+// cover, a track's lyrics and a desktop's junk file; the companions are
+// copied into another file system and the emptied folders removed.
+TEST(FaultMatrix, KilledTidyRunsAndUndosAreTakenBackByAtMostThreeUndos)
+{
+    TempDir sources;
+    TempDir targets("/dev/shm");
+    if (test::OnOneFileSystem(sources.Path(), targets.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << sources.Path() << ": no move would copy";
+    KillRunsAndUndos(
+        [&](int round) {
+            const std::string n = "r" + std::to_string(round);
+            for (const std::string album : {"Art/Alb", "Other"}) {
+                const std::string folder = sources / n + "/" + album;
+                for (int i = 0; i < 2; ++i) {
+                    const std::string track = std::to_string(i);
+                    const Bytes song = test::Concat({test::TaggedMp3(album.substr(0, 3), "Alb", track, "T" + track),
+                                                     test::Text(std::string(700 + i, album[0]))});
+                    test::WriteFileWithParents(folder + "/" + track + ".mp3",
+                                               i == 0 ? test::Concat({song, test::Id3v1Trailer({.Title = "old"})})
+                                                      : song);
+                }
+                test::WriteFile(folder + "/cover.jpg", test::Text("cover of " + album));
+                test::WriteFile(folder + "/0.lrc", test::Text("lyrics"));
+                test::WriteFile(folder + "/Thumbs.db", test::Text("thumbs"));
+            }
+            std::filesystem::create_directories(targets / n);
+            return TRound{{sources / n, targets / n},
+                          {SONVIRA_CLI, "run", "--rename", "--tidy", "--quiet", "--method", "6", "--move-to",
+                           targets / n, sources / n}};
+        },
+        kKillsPerFileSystem / 2, kSeed + 3);
 }
 
 TEST(FaultMatrix, KilledRenamesInPlaceOnFatAreTakenBackByAtMostThreeUndos)

@@ -1,6 +1,7 @@
 #include "ui/HelpPage.h"
 
 #include "naming/NameBuilder.h"
+#include "renamer/TidyNames.h"
 #include "tests/support/TempDir.h"
 #include "naming/NamePattern.h"
 #include "ui/PatternControls.h"
@@ -63,6 +64,16 @@ TEST(HelpPageTest, TellsWhatTheWindowDoes)
     }
     EXPECT_FALSE(text.contains(QStringLiteral("empty field means the root"))) << "an empty Move-To is refused";
     EXPECT_FALSE(text.contains(QStringLiteral("The first real run after the window opens asks")));
+}
+
+// Tidy Up's companion extensions are one list: the page shows all of it.
+TEST(HelpPageTest, ListsTheCompanionExtensions)
+{
+    QFile file(HelpPagePath(QCoreApplication::applicationDirPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    EXPECT_TRUE(page.toPlainText().simplified().contains(QString::fromStdString(CompanionExtensionList())));
 }
 
 // The page lists the methods by their captions, in the list's order, each

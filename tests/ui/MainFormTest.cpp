@@ -80,6 +80,7 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
         {"Label5", "QLabel", "Directory &To Move Files To (Enter a Directory or Click Browse Button)"},
         {"Edit3", "QLineEdit", ""},
         {"SpeedButton3", "QPushButton", "..."},
+        {"cbTidyUp", "QCheckBox", "Tid&y Up"},
         {"btnUpgrade", "QPushButton", "Check For &Upgrades"},
         {"RenameGrid", "QTableView", ""},
         {"Panel2", "QFrame", ""},
@@ -242,6 +243,25 @@ TEST_F(FormTest, KeepAllLettersIsTickedOnlyWithoutSettings)
         EXPECT_EQ(form->cbKeepAllLetters->isChecked(), c.ticked);
         EXPECT_EQ(form->RunInputs().KeepAllLetters, c.ticked);
     }
+}
+
+// "Tidy Up" goes with the methods that move files, is off for a new user and
+// is remembered as the integer TidyUp.
+TEST_F(FormTest, TidyUpGoesWithMovingMethodsAndIsRemembered)
+{
+    auto form = MakeForm();
+    EXPECT_FALSE(form->cbTidyUp->isChecked());
+    EXPECT_FALSE(form->cbTidyUp->isEnabled()) << "method 0 renames in place";
+    form->cbRenameMethod->setCurrentIndex(6);
+    form->cbRenameMethodChange();
+    EXPECT_TRUE(form->cbTidyUp->isEnabled());
+    form->cbTidyUp->setChecked(true);
+    EXPECT_TRUE(form->RunInputs().TidyUp);
+    form->close();
+    EXPECT_EQ(ReadSettings().value("TidyUp").toInt(-1), 1);
+    EXPECT_TRUE(MakeForm()->cbTidyUp->isChecked());
+    WriteSettings(QJsonObject{{"TidyUp", "1"}});
+    EXPECT_FALSE(MakeForm()->cbTidyUp->isChecked()) << "a mistyped value is ignored";
 }
 
 TEST_F(FormTest, AStoredIndexOutsideTheMethodsSelectsNothingAndIsKept)

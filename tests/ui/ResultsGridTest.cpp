@@ -173,11 +173,11 @@ TEST(ResultsGrid, NotesReadAsTextAndRowNumbersStayWithTheirRows)
 // Each kind of row that is not a plain built one has a tint of its own.
 TEST(ResultsGrid, EveryMarkedKindHasATintOfItsOwn)
 {
-    const RowKind kinds[] = {RowKind::Built, RowKind::NoName, RowKind::MoveFailed, RowKind::Failure,
-                             RowKind::Skipped};
-    TResultsModel model(4, 6);
+    const RowKind kinds[] = {RowKind::Built,   RowKind::NoName,    RowKind::MoveFailed,   RowKind::Failure,
+                             RowKind::Skipped, RowKind::Companion, RowKind::RemovedFolder};
+    TResultsModel model(4, static_cast<int>(std::size(kinds)) + 1);
     std::vector<QVariant> tints;
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= static_cast<int>(std::size(kinds)); ++row) {
         model.SetRowKind(row, kinds[row - 1]);
         tints.push_back(model.data(model.index(row - 1, 0), Qt::BackgroundRole));
     }
