@@ -136,14 +136,6 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 } // namespace
 
-std::string OptionValue(const std::vector<std::string>& args, size_t& i)
-{
-    if (i + 1 >= args.size())
-        throw UsageError("option " + args[i] + " needs a value");
-    ++i;
-    return args[i];
-}
-
 int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
 {
     err << "sonvira-cli: " << OutputFailure(out);

@@ -42,7 +42,4 @@ int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped
 // The value of --format for rows: "table" or "json".
 RowFormat ParseFormat(const std::string& text);
 
-// The value of a "--name VALUE" option at args[i]; advances i past it.
-std::string OptionValue(const std::vector<std::string>& args, size_t& i);
-
 } // namespace sonvira::cli

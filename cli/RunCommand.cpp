@@ -1,4 +1,5 @@
 #include "cli/CliRunView.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
 #include "naming/NamePattern.h"
@@ -50,48 +51,32 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
 {
     RunSettings settings;
     std::optional<std::string> moveTo;
-    std::optional<std::string> directory;
     bool quiet = false;
-    bool optionsEnded = false;
     bool methodGiven = false;
     std::optional<std::string> pattern;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (directory)
-                throw UsageError("run takes one DIRECTORY, got '" + *directory + "' and '" + arg + "'");
-            directory = arg;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--method") {
-            settings.Method = ParseMethod(OptionValue(args, i));
-            methodGiven = true;
-        } else if (arg == "--pattern") {
-            pattern = OptionValue(args, i);
-        } else if (arg == "--on-clash") {
-            settings.NumberClashingNames = ParseOnClash(OptionValue(args, i));
-        } else if (arg == "--filter") {
-            settings.Filter = OptionValue(args, i);
-        } else if (arg == "--move-to") {
-            moveTo = OptionValue(args, i);
-        } else if (arg == "--format") {
-            settings.Format = ParseFormat(OptionValue(args, i));
-        } else if (arg == "--no-subdirs") {
-            settings.SubDirectories = false;
-        } else if (arg == "--unicode") {
-            settings.KeepAllLetters = true;
-        } else if (arg == "--rename") {
-            settings.Rename = true;
-        } else if (arg == "--no-journal") {
-            settings.Journal = false;
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else {
-            throw UsageError("unknown option '" + arg + "' for run");
-        }
-    }
-    if (!directory)
-        throw UsageError("run needs a DIRECTORY");
+    const TCommandSyntax syntax{
+        "run",
+        {
+            Valued("--method", [&](const std::string& value) {
+                settings.Method = ParseMethod(value);
+                methodGiven = true;
+            }),
+            Valued("--pattern", [&](const std::string& value) { pattern = value; }),
+            Valued("--on-clash", [&](const std::string& value) { settings.NumberClashingNames = ParseOnClash(value); }),
+            Valued("--filter", [&](const std::string& value) { settings.Filter = value; }),
+            Valued("--move-to", [&](const std::string& value) { moveTo = value; }),
+            Valued("--format", [&](const std::string& value) { settings.Format = ParseFormat(value); }),
+            Flag("--no-subdirs", [&] { settings.SubDirectories = false; }),
+            Flag("--unicode", [&] { settings.KeepAllLetters = true; }),
+            Flag("--rename", [&] { settings.Rename = true; }),
+            Flag("--no-journal", [&] { settings.Journal = false; }),
+            Flag("--quiet", [&] { quiet = true; }),
+        },
+        "DIRECTORY",
+        1,
+        1,
+    };
+    const std::string directory = ParseCommandLine(syntax, args).front();
     if (pattern && methodGiven)
         throw UsageError("--pattern and --method cannot go together: a run names files one way");
     bool moves = MethodMoves(settings.Method);
@@ -106,7 +91,7 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     }
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
-    settings.Directory = *directory;
+    settings.Directory = directory;
     // An empty text (an unset shell variable) would place the artist
     // directories below the root; the current directory of a scheduled job
     // is often the root as well, so a moving rename names its target.
