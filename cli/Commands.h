@@ -27,6 +27,7 @@ inline constexpr int kExitOutput = 2;
 int MethodsCommand(const std::vector<std::string>& args, std::ostream& out);
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

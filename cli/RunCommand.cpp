@@ -4,6 +4,7 @@
 #include "cli/InterruptWatch.h"
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
+#include "renamer/PlanFile.h"
 #include "renamer/RenameRun.h"
 
 #include <charconv>
@@ -45,11 +46,17 @@ bool ParseOnClash(const std::string& text)
     throw UsageError("--on-clash is skip or number, not '" + text + "'");
 }
 
+struct RunArguments {
+    RunSettings Settings;
+    std::optional<std::string> Plan; // --plan FILE
+};
+
 // The window's defaults: method 0, "*.*", sub-directories on, test mode,
 // move-to directory the current directory.
-RunSettings ParseRunArguments(const std::vector<std::string>& args)
+RunArguments ParseRunArguments(const std::vector<std::string>& args)
 {
-    RunSettings settings;
+    RunArguments parsed;
+    RunSettings& settings = parsed.Settings;
     std::optional<std::string> moveTo;
     bool quiet = false;
     bool methodGiven = false;
@@ -71,6 +78,7 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             Flag("--rename", [&] { settings.Rename = true; }),
             Flag("--no-journal", [&] { settings.Journal = false; }),
             Flag("--quiet", [&] { quiet = true; }),
+            Valued("--plan", [&](const std::string& value) { parsed.Plan = value; }),
         },
         "DIRECTORY",
         1,
@@ -89,6 +97,10 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
         settings.Pattern = *pattern;
         settings.Method = -1;
     }
+    if (parsed.Plan && settings.Rename)
+        throw UsageError("--plan goes with a test run: apply the plan to rename, not --rename");
+    if (parsed.Plan && parsed.Plan->empty())
+        throw UsageError("--plan needs a file name, not an empty text");
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
     settings.Directory = directory;
@@ -113,20 +125,37 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
         settings.MoveTo = error ? std::filesystem::path(".") : current;
     }
     settings.Status = !quiet;
-    return settings;
+    return parsed;
 }
 
 } // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    RunSettings settings = ParseRunArguments(args);
+    RunArguments parsed = ParseRunArguments(args);
+    RunSettings& settings = parsed.Settings;
     // Progress is drawn only on the process's own terminal.
     settings.Progress = settings.Status && &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
     settings.RowByRow = settings.Rename;
 
+    // The plan's file is made before the run, so that a name that is taken
+    // fails at once rather than after a long walk.
+    std::optional<TNewPlanFile> planFile;
+    std::optional<TPlanBuilder> plan;
+    try {
+        if (parsed.Plan) {
+            planFile.emplace(*parsed.Plan);
+            plan.emplace(settings.Directory, settings.MoveTo, settings.Method, settings.Pattern);
+        }
+    } catch (const std::exception& failure) {
+        err << "sonvira-cli: " << failure.what() << '\n';
+        return kExitUsage;
+    }
+
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
+    if (plan)
+        view.CollectPlan(*plan);
     TRenameRun run(view);
     try {
         run.Button1Click();
@@ -144,6 +173,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     if (view.Interrupted())
         return kExitInterrupted;
+    // Only a run that went to its end leaves a plan: one cut short would
+    // pass over the files it did not reach.
+    if (planFile) {
+        try {
+            planFile->Write(plan->Plan());
+        } catch (const std::exception& failure) {
+            err << "sonvira-cli: " << failure.what() << '\n';
+            return kExitFailures;
+        }
+    }
     return view.AnyRowFailed() ? kExitFailures : kExitOk;
 }
 
