@@ -75,6 +75,14 @@ public:
     void SetRowNote(int, const std::string& note) override { note_ = note; }
     void SetRowTarget(int row, const std::string& targetPath) override;
 
+    void FilePlanned(int, const TPlannedFile& file) override
+    {
+        if (plan_ != nullptr)
+            plan_->Add(file);
+    }
+    // A test run's files go into plan from here on.
+    void CollectPlan(TPlanBuilder& plan) { plan_ = &plan; }
+
     bool RowsUnwritable() override { return outputFailed_; }
 
     void SetStatusText(const std::string& text) override;
@@ -124,6 +132,7 @@ private:
     bool directoryMissing_ = false;
     bool anyRowFailed_ = false;
     bool outputFailed_ = false;
+    TPlanBuilder* plan_ = nullptr;
 };
 
 } // namespace sonvira::cli

@@ -16,8 +16,9 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N | --pattern PATTERN] [--on-clash skip|number]\n"
     "                  [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--tidy] [--rename] [--no-journal]\n"
+    "                  [--unicode] [--tidy] [--rename] [--no-journal] [--plan FILE]\n"
     "                  [--format table|json] [--quiet] DIRECTORY\n"
+    "  sonvira-cli apply [--dry-run] [--format table|json] [--quiet] PLAN\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
     "  sonvira-cli info [--format text|json] FILE...\n"
@@ -29,6 +30,9 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  run      walk DIRECTORY and show each .mp3 file's new name; with --rename,\n"
     "           stamp the old name into the ID3v1 comment and rename or move the file\n"
+    "  apply    rename exactly the files of a test run's plan (run --plan FILE),\n"
+    "           each only while it is still the file the test run read; lines may\n"
+    "           be deleted and new paths edited first; --dry-run only shows the rows\n"
     "  undo     take a rename run back from its journal: RUN is a journal's path or\n"
     "           'last' (the default); --dry-run only shows what would be undone\n"
     "  runs     list the journals of rename runs and undos; --prune DAYS deletes\n"
@@ -60,6 +64,8 @@ constexpr const char* kUsage =
     "  --rename            really rename; without it the run only shows names\n"
     "  --no-journal        with --rename: the run writes no journal and cannot\n"
     "                      be undone\n"
+    "  --plan FILE         with a test run: write its plan to FILE, a new file\n"
+    "                      (JSON Lines, one file a line) for 'apply'\n"
     "  --format table|json rows as an aligned table (default) or JSON Lines\n"
     "  --quiet             no progress on the terminal\n"
     "\n"
@@ -103,8 +109,9 @@ constexpr const char* kAfterMethods =
     "  into, or anything behind a symbolic link.\n"
     "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
-    "directory, no journal, or output that cannot be written (the run stops\n"
-    "before its next file), 130 stopped by Ctrl-C.\n";
+    "directory, no journal, a plan that cannot be read or is refused, or output\n"
+    "that cannot be written (the run stops before its next file), 130 stopped\n"
+    "by Ctrl-C.\n";
 
 // The usage text with the rename methods, one indented line each.
 std::string UsageText()
@@ -143,6 +150,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return InfoCommand(rest, out, err);
         if (command == "run")
             return RunCommand(rest, out, err);
+        if (command == "apply")
+            return ApplyCommand(rest, out, err);
         if (command == "undo")
             return UndoCommand(rest, out, err);
         if (command == "runs")
@@ -155,14 +164,6 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 } // namespace
-
-std::string OptionValue(const std::vector<std::string>& args, size_t& i)
-{
-    if (i + 1 >= args.size())
-        throw UsageError("option " + args[i] + " needs a value");
-    ++i;
-    return args[i];
-}
 
 int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
 {

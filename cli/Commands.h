@@ -27,6 +27,7 @@ inline constexpr int kExitOutput = 2;
 int MethodsCommand(const std::vector<std::string>& args, std::ostream& out);
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
@@ -41,8 +42,5 @@ int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped
 
 // The value of --format for rows: "table" or "json".
 RowFormat ParseFormat(const std::string& text);
-
-// The value of a "--name VALUE" option at args[i]; advances i past it.
-std::string OptionValue(const std::vector<std::string>& args, size_t& i);
 
 } // namespace sonvira::cli

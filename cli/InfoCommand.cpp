@@ -1,4 +1,5 @@
 #include "audio/AudioInfo.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "platform/JsonText.h"
@@ -33,24 +34,15 @@ Format ParseFormat(const std::string& value)
 
 InfoOptions ParseOptions(const std::vector<std::string>& args)
 {
-    constexpr std::string_view kFormatEquals = "--format=";
     InfoOptions options;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-')
-            options.Files.push_back(arg);
-        else if (arg == "--")
-            optionsEnded = true;
-        else if (arg == "--format")
-            options.OutputFormat = ParseFormat(OptionValue(args, i));
-        else if (arg.starts_with(kFormatEquals))
-            options.OutputFormat = ParseFormat(arg.substr(kFormatEquals.size()));
-        else
-            throw UsageError("unknown option '" + arg + "' for info");
-    }
-    if (options.Files.empty())
-        throw UsageError("info needs at least one FILE");
+    const TCommandSyntax syntax{
+        "info",
+        {Valued("--format", [&](const std::string& value) { options.OutputFormat = ParseFormat(value); })},
+        "FILE",
+        1,
+        kAnyNumber,
+    };
+    options.Files = ParseCommandLine(syntax, args);
     return options;
 }
 

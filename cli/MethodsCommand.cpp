@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
@@ -8,8 +9,7 @@ namespace sonvira::cli {
 
 int MethodsCommand(const std::vector<std::string>& args, std::ostream& out)
 {
-    if (!args.empty())
-        throw UsageError("methods takes no arguments");
+    ParseCommandLine({"methods", {}, "", 0, 0}, args);
     for (size_t index = 0; index < RenameMethods.size(); ++index) {
         const auto& method = RenameMethods[index];
         out << index << '\t' << method.Caption << '\t' << method.Pattern << '\n';

@@ -1,8 +1,10 @@
 #include "cli/CliRunView.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
+#include "renamer/PlanFile.h"
 #include "renamer/RenameRun.h"
 
 #include <charconv>
@@ -44,56 +46,46 @@ bool ParseOnClash(const std::string& text)
     throw UsageError("--on-clash is skip or number, not '" + text + "'");
 }
 
+struct RunArguments {
+    RunSettings Settings;
+    std::optional<std::string> Plan; // --plan FILE
+};
+
 // The window's defaults: method 0, "*.*", sub-directories on, test mode,
 // move-to directory the current directory.
-RunSettings ParseRunArguments(const std::vector<std::string>& args)
+RunArguments ParseRunArguments(const std::vector<std::string>& args)
 {
-    RunSettings settings;
+    RunArguments parsed;
+    RunSettings& settings = parsed.Settings;
     std::optional<std::string> moveTo;
-    std::optional<std::string> directory;
     bool quiet = false;
-    bool optionsEnded = false;
     bool methodGiven = false;
     std::optional<std::string> pattern;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (directory)
-                throw UsageError("run takes one DIRECTORY, got '" + *directory + "' and '" + arg + "'");
-            directory = arg;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--method") {
-            settings.Method = ParseMethod(OptionValue(args, i));
-            methodGiven = true;
-        } else if (arg == "--pattern") {
-            pattern = OptionValue(args, i);
-        } else if (arg == "--on-clash") {
-            settings.NumberClashingNames = ParseOnClash(OptionValue(args, i));
-        } else if (arg == "--filter") {
-            settings.Filter = OptionValue(args, i);
-        } else if (arg == "--move-to") {
-            moveTo = OptionValue(args, i);
-        } else if (arg == "--format") {
-            settings.Format = ParseFormat(OptionValue(args, i));
-        } else if (arg == "--no-subdirs") {
-            settings.SubDirectories = false;
-        } else if (arg == "--unicode") {
-            settings.KeepAllLetters = true;
-        } else if (arg == "--rename") {
-            settings.Rename = true;
-        } else if (arg == "--tidy") {
-            settings.Tidy = true;
-        } else if (arg == "--no-journal") {
-            settings.Journal = false;
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else {
-            throw UsageError("unknown option '" + arg + "' for run");
-        }
-    }
-    if (!directory)
-        throw UsageError("run needs a DIRECTORY");
+    const TCommandSyntax syntax{
+        "run",
+        {
+            Valued("--method", [&](const std::string& value) {
+                settings.Method = ParseMethod(value);
+                methodGiven = true;
+            }),
+            Valued("--pattern", [&](const std::string& value) { pattern = value; }),
+            Valued("--on-clash", [&](const std::string& value) { settings.NumberClashingNames = ParseOnClash(value); }),
+            Valued("--filter", [&](const std::string& value) { settings.Filter = value; }),
+            Valued("--move-to", [&](const std::string& value) { moveTo = value; }),
+            Valued("--format", [&](const std::string& value) { settings.Format = ParseFormat(value); }),
+            Flag("--no-subdirs", [&] { settings.SubDirectories = false; }),
+            Flag("--unicode", [&] { settings.KeepAllLetters = true; }),
+            Flag("--rename", [&] { settings.Rename = true; }),
+            Flag("--tidy", [&] { settings.Tidy = true; }),
+            Flag("--no-journal", [&] { settings.Journal = false; }),
+            Flag("--quiet", [&] { quiet = true; }),
+            Valued("--plan", [&](const std::string& value) { parsed.Plan = value; }),
+        },
+        "DIRECTORY",
+        1,
+        1,
+    };
+    const std::string directory = ParseCommandLine(syntax, args).front();
     if (pattern && methodGiven)
         throw UsageError("--pattern and --method cannot go together: a run names files one way");
     bool moves = MethodMoves(settings.Method);
@@ -110,9 +102,13 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     // in place leaves every folder as it is.
     if (settings.Tidy && !moves)
         throw UsageError("--tidy goes with a method (6 to 12) or a pattern that moves files into folders");
+    if (parsed.Plan && settings.Rename)
+        throw UsageError("--plan goes with a test run: apply the plan to rename, not --rename");
+    if (parsed.Plan && parsed.Plan->empty())
+        throw UsageError("--plan needs a file name, not an empty text");
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
-    settings.Directory = *directory;
+    settings.Directory = directory;
     // An empty text (an unset shell variable) would place the artist
     // directories below the root; the current directory of a scheduled job
     // is often the root as well, so a moving rename names its target.
@@ -134,20 +130,37 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
         settings.MoveTo = error ? std::filesystem::path(".") : current;
     }
     settings.Status = !quiet;
-    return settings;
+    return parsed;
 }
 
 } // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    RunSettings settings = ParseRunArguments(args);
+    RunArguments parsed = ParseRunArguments(args);
+    RunSettings& settings = parsed.Settings;
     // Progress is drawn only on the process's own terminal.
     settings.Progress = settings.Status && &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
     settings.RowByRow = settings.Rename;
 
+    // The plan's file is made before the run, so that a name that is taken
+    // fails at once rather than after a long walk.
+    std::optional<TNewPlanFile> planFile;
+    std::optional<TPlanBuilder> plan;
+    try {
+        if (parsed.Plan) {
+            planFile.emplace(*parsed.Plan);
+            plan.emplace(settings.Directory, settings.MoveTo, settings.Method, settings.Pattern);
+        }
+    } catch (const std::exception& failure) {
+        err << "sonvira-cli: " << failure.what() << '\n';
+        return kExitUsage;
+    }
+
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
+    if (plan)
+        view.CollectPlan(*plan);
     TRenameRun run(view);
     try {
         run.Button1Click();
@@ -165,6 +178,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     if (view.Interrupted())
         return kExitInterrupted;
+    // Only a run that went to its end leaves a plan: one cut short would
+    // pass over the files it did not reach.
+    if (planFile) {
+        try {
+            planFile->Write(plan->Plan());
+        } catch (const std::exception& failure) {
+            err << "sonvira-cli: " << failure.what() << '\n';
+            return kExitFailures;
+        }
+    }
     return view.AnyRowFailed() ? kExitFailures : kExitOk;
 }
 

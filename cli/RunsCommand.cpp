@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "renamer/RunJournal.h"
@@ -65,12 +66,9 @@ void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
 int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     int pruneDays = -1;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--prune")
-            pruneDays = ParseDays(OptionValue(args, i));
-        else
-            throw UsageError("unknown word '" + args[i] + "' for runs");
-    }
+    const TCommandSyntax syntax{
+        "runs", {Valued("--prune", [&](const std::string& value) { pruneDays = ParseDays(value); })}, "", 0, 0};
+    ParseCommandLine(syntax, args);
     int status = kExitOk;
     const std::time_t oldest = std::time(nullptr) - static_cast<std::time_t>(pruneDays) * kSecondsPerDay;
     for (const std::string& path : ListJournals()) {

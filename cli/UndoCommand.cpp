@@ -1,11 +1,11 @@
 #include "cli/CliRunView.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/InterruptWatch.h"
 #include "platform/FileSystem.h"
 #include "renamer/Undo.h"
 
 #include <iostream>
-#include <optional>
 #include <unistd.h>
 
 namespace sonvira::cli {
@@ -23,29 +23,21 @@ struct UndoArguments {
 UndoArguments ParseUndoArguments(const std::vector<std::string>& args)
 {
     UndoArguments parsed;
-    std::optional<std::string> run;
     bool quiet = false;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (run)
-                throw UsageError("undo takes one RUN, got '" + *run + "' and '" + arg + "'");
-            run = arg;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--dry-run") {
-            parsed.DryRun = true;
-        } else if (arg == "--format") {
-            parsed.Settings.Format = ParseFormat(OptionValue(args, i));
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else {
-            throw UsageError("unknown option '" + arg + "' for undo");
-        }
-    }
-    if (run)
-        parsed.Run = *run;
+    const TCommandSyntax syntax{
+        "undo",
+        {
+            Flag("--dry-run", [&] { parsed.DryRun = true; }),
+            Valued("--format", [&](const std::string& value) { parsed.Settings.Format = ParseFormat(value); }),
+            Flag("--quiet", [&] { quiet = true; }),
+        },
+        "RUN",
+        0,
+        1,
+    };
+    const std::vector<std::string> run = ParseCommandLine(syntax, args);
+    if (!run.empty())
+        parsed.Run = run.front();
     parsed.Settings.Status = !quiet;
     return parsed;
 }

@@ -8,7 +8,7 @@
 # takes a value, "[--option]" none, "[--a X | --b Y]" offers both; other
 # upper-case words are operands.
 # What a place holder completes to: N a method number, DIR and DIRECTORY a
-# directory, FILE a file, "a|b" one of the words; anything else nothing.
+# directory, FILE and PLAN a file, "a|b" one of the words; anything else nothing.
 
 function completer(holder) {
     sub(/\.\.\.$/, "", holder)
@@ -16,7 +16,7 @@ function completer(holder) {
         return "_sonvira_cli_words '" methods "'"
     if (holder == "DIR" || holder == "DIRECTORY")
         return "_sonvira_cli_directories"
-    if (holder == "FILE")
+    if (holder == "FILE" || holder == "PLAN")
         return "_sonvira_cli_files"
     if (holder ~ /\|/) {
         gsub(/\|/, " ", holder)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace sonvira {
 
@@ -15,5 +16,21 @@ std::string ExtractFilePath(std::string_view path);
 // the byte order of their names and walks a sub-directory where its name
 // falls: the paths compared level by level, each level's name by its bytes.
 bool WalkOrderLess(std::string_view a, std::string_view b);
+
+// The directory from the root, without a delimiter at its end: a relative
+// one is taken from the working directory; the levels that exist are resolved
+// (links, "." and ".."), those that do not yet are kept as given. Empty stays
+// empty. Raises an Exception when the working directory cannot be found.
+std::string FromRoot(const std::string& directory);
+
+// Paths made whole from the root: each one's directory by FromRoot, each
+// directory resolved once.
+class TPathsFromRoot {
+public:
+    std::string Of(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::string> directories_; // as given, from the root
+};
 
 } // namespace sonvira

@@ -50,6 +50,8 @@ constexpr const char* kSkippedCell = "Skipped";
 constexpr const char* kSymbolicLink = "Symbolic link";
 constexpr const char* kNotARegularFile = "Not a regular file";
 constexpr const char* kFileChanged = "File changed since it was read";
+constexpr const char* kChangedSinceTestRun = "Changed since the test run";
+constexpr const char* kThroughLinkedFolder = "A folder of its path is a symbolic link";
 constexpr const char* kNoMoveToDirectory = "No Directory To Move Files To";
 constexpr const char* kFilterAppliesToFolders = "; the filter also applies to folder names";
 
@@ -69,6 +71,15 @@ std::string DirPartAsPath(std::string dirPart)
 {
     std::replace(dirPart.begin(), dirPart.end(), kDirPartDelimiter, kPathDelimiter);
     return dirPart;
+}
+
+// The directory part that a folder below the move-to directory stands for
+// (folder ends with its delimiter).
+std::string DirPartOfPath(std::string folder)
+{
+    folder.pop_back();
+    std::replace(folder.begin(), folder.end(), kPathDelimiter, kDirPartDelimiter);
+    return folder;
 }
 
 // The directory levels made for one file: removed again, while they are
@@ -107,6 +118,19 @@ std::optional<TTrailerBytes> StampBytes(TID3v1Tag tag, const std::string& entryN
     return bytes;
 }
 
+// The kind of the entry at path, a link not followed; none when there is none.
+std::optional<TEntryKind> EntryKindOf(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    if (S_ISREG(status.st_mode))
+        return TEntryKind::File;
+    if (S_ISLNK(status.st_mode))
+        return TEntryKind::Link;
+    return S_ISDIR(status.st_mode) ? TEntryKind::Directory : TEntryKind::Other;
+}
+
 // 0 when the run may write folder (create and remove entries there), else
 // the reason it may not.
 int WriteDenied(const std::string& folder)
@@ -135,7 +159,8 @@ void TRenameRun::ResetTable()
     lastRowBuilt_ = false;
 }
 
-void TRenameRun::Button1Click()
+template <typename Fn>
+void TRenameRun::RunFramed(Fn fn)
 {
     ResetTable();
 
@@ -149,6 +174,17 @@ void TRenameRun::Button1Click()
         readBackDevice_.reset();
         numbers_ = TClashNumbers();
         namePattern_.reset();
+        fn();
+    } catch (...) {
+        FinishRun();
+        throw;
+    }
+    FinishRun();
+}
+
+void TRenameRun::Button1Click()
+{
+    RunFramed([this] {
         std::string patternFault;
         if (!inputs_.Pattern.empty()) {
             try {
@@ -176,11 +212,99 @@ void TRenameRun::Button1Click()
         } else {
             view_.ShowError(kUnableToLocateDirectory);
         }
-    } catch (...) {
-        FinishRun();
-        throw;
+    });
+}
+
+void TRenameRun::ApplyPlan(const TRunPlan& plan)
+{
+    RunFramed([this, &plan] {
+        inputs_.Directory = plan.Directory;
+        inputs_.MoveTo = plan.MoveTo;
+        inputs_.RenameMethodIndex = plan.Method;
+        inputs_.Pattern = plan.Pattern;
+        planPaths_ = TPathsFromRoot();
+        if (inputs_.ReallyConvertNames && inputs_.WriteJournal)
+            record_ = std::make_unique<TRunRecord>(plan.Directory, plan.Method, plan.Pattern, plan.MoveTo);
+        int counter = 0;
+        std::string directory;
+        for (const TPlannedFile& planned : plan.Files) {
+            if (view_.StopProcessing() || view_.RowsUnwritable()) {
+                Stopped = true;
+                break;
+            }
+            if (std::string folder = ExtractFilePath(planned.OldPath); folder != directory) {
+                directory = std::move(folder);
+                view_.SetStatusText(kProcessingDirectory + directory);
+            }
+            if (++counter > kEntriesBetweenEvents) {
+                counter = 0;
+                view_.ProcessMessages();
+            }
+            HandlePlannedFile(planned);
+        }
+        if (record_)
+            ProcessPending();
+    });
+}
+
+void TRenameRun::HandlePlannedFile(const TPlannedFile& planned)
+{
+    const std::string directory = ExtractFilePath(planned.OldPath);
+    const std::string entryName = planned.OldPath.substr(directory.size());
+    RowKind refusedKind = RowKind::Failure;
+    std::string refusal;
+    try {
+        // As in a walk, a link is neither followed nor renamed.
+        const std::optional<TEntryKind> kind = EntryKindOf(planned.OldPath);
+        if (kind && *kind != TEntryKind::File) {
+            refusedKind = RowKind::Skipped;
+            refusal = *kind == TEntryKind::Link ? kSymbolicLink : kNotARegularFile;
+        } else if (planPaths_.Of(planned.OldPath) != planned.OldPath ||
+                   planPaths_.Of(planned.NewPath) != planned.NewPath) {
+            // A folder swapped for a link since the test run would lead the
+            // file or its target out of the plan's folders.
+            refusal = kThroughLinkedFolder;
+        } else if (record_) {
+            QueueFile(directory, entryName, nullptr, &planned);
+            return;
+        } else {
+            TFetchedFile file = FetchFile(planned.OldPath, TReadAhead::kMaxHead);
+            TAudioInfo analyser;
+            analyser.LoadFromFetched(file);
+            ProcessPlannedFile(planned, analyser);
+            return;
+        }
+    } catch (const std::exception& failure) {
+        refusal = failure.what();
     }
-    FinishRun();
+    // The rows keep the plan's order: the files waiting for their steps
+    // come first.
+    if (record_ && !pending_.empty())
+        ProcessPending();
+    AddResultRow(refusedKind, directory, entryName, refusedKind == RowKind::Skipped ? kSkippedCell : kErrorCell,
+                 refusal);
+}
+
+void TRenameRun::ProcessPlannedFile(const TPlannedFile& planned, TAudioInfo& analyser)
+{
+    if (analyser.Identity != planned.Identity)
+        throw Exception(kChangedSinceTestRun);
+    const std::string directory = ExtractFilePath(planned.OldPath);
+    const std::string targetFolder = ExtractFilePath(planned.NewPath);
+    const std::string newName = planned.NewPath.substr(targetFolder.size());
+    const bool moves = targetFolder != directory;
+    // A move into the move-to directory shows its levels as a directory part
+    // does; elsewhere the whole folder.
+    std::string newLoc;
+    if (moves) {
+        const std::string moveTo = IncludeTrailingPathDelimiter(inputs_.MoveTo);
+        newLoc = !inputs_.MoveTo.empty() && targetFolder.starts_with(moveTo)
+                     ? DirPartOfPath(targetFolder.substr(moveTo.size()))
+                     : targetFolder;
+    }
+    RenameBuilt(directory, planned.OldPath.substr(directory.size()), newLoc,
+                newName.substr(0, newName.size() - kNewExtension.size()), planned.NewPath, moves, {}, analyser,
+                nullptr);
 }
 
 void TRenameRun::WalkTree(const std::string& root)
@@ -286,18 +410,28 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
     ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), analyser, listing);
 }
 
-void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing)
+void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing,
+                           const TPlannedFile* planned)
 {
-    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing};
+    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing, planned};
     try {
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         file.Analyser->LoadFromFetched(fetched);
-        const NameParts parts =
-            PartsFor(MethodPatternOf(inputs_), directory, entryName, *file.Analyser, nullptr, listing);
-        if (!parts.NamePart.empty())
-            file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
-                                              file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
+        std::string target;
+        if (planned) {
+            // A file that changed since the test run is not journalled.
+            if (file.Analyser->Identity != planned->Identity)
+                throw Exception(kChangedSinceTestRun);
+            target = planned->NewPath;
+        } else if (const NameParts parts =
+                       PartsFor(MethodPatternOf(inputs_), directory, entryName, *file.Analyser, nullptr, listing);
+                   !parts.NamePart.empty()) {
+            target = TargetPath(directory, parts);
+        }
+        if (!target.empty())
+            file.JournalId = record_->AddFile(path, target, fetched, file.Analyser->Identity,
+                                              StampBytes(file.Analyser->GetTag(), entryName));
         if (readAhead_)
             readAhead_->Release(std::move(fetched));
     } catch (const std::exception& failure) {
@@ -325,7 +459,10 @@ void TRenameRun::ProcessPending()
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
-            ProcessFile(file.Directory, file.EntryName, MethodPatternOf(inputs_), *file.Analyser, file.Listing);
+            if (file.Planned)
+                ProcessPlannedFile(*file.Planned, *file.Analyser);
+            else
+                ProcessFile(file.Directory, file.EntryName, MethodPatternOf(inputs_), *file.Analyser, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
@@ -375,23 +512,33 @@ void TRenameRun::ProcessFile(const std::string& directory, const std::string& en
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation, lettersNote);
         return;
     }
-    const std::string target = TargetPath(directory, parts);
-    const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing.get());
+    RenameBuilt(directory, entryName, parts.DirPart, parts.NamePart, TargetPath(directory, parts),
+                !parts.DirPart.empty(), lettersNote, analyser, listing.get());
+}
+
+void TRenameRun::RenameBuilt(const std::string& directory, const std::string& entryName, const std::string& newLoc,
+                             const std::string& newName, const std::string& target, bool moves,
+                             const std::string& otherNote, TAudioInfo& analyser,
+                             const std::vector<std::string>* listing)
+{
+    const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing);
     // A clash says more about what happens to the file than lost letters do.
-    AddResultRow(RowKind::Built, directory, entryName, parts.DirPart, parts.NamePart,
-                 note.empty() ? lettersNote : note, target);
-    if (!inputs_.ReallyConvertNames || note == TClashNotes::kUnchanged) {
+    AddResultRow(RowKind::Built, directory, entryName, newLoc, newName, note.empty() ? otherNote : note, target);
+    if (!inputs_.ReallyConvertNames) {
         // A test run tidies up as if each file without a clash note moved.
-        if (tidy_ && !inputs_.ReallyConvertNames && !parts.DirPart.empty() && note.empty())
+        if (tidy_ && moves && note.empty())
             tidy_->FileMoved(directory, entryName, target);
+        view_.FilePlanned(NextRow - 1, {directory + entryName, target, analyser.Identity, note.empty() ? otherNote : note});
         return;
     }
+    if (note == TClashNotes::kUnchanged)
+        return;
     // A taken target: neither stamped nor moved, nothing is ever replaced.
     if (TClashNotes::Clashes(note)) {
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(EEXIST));
         return;
     }
-    RenameFile(directory, entryName, target, !parts.DirPart.empty(), analyser);
+    RenameFile(directory, entryName, target, moves, analyser);
 }
 
 void TRenameRun::RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,

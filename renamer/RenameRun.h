@@ -1,10 +1,12 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "platform/Paths.h"
 #include "renamer/ClashNotes.h"
 #include "renamer/ClashNumbers.h"
 #include "renamer/RunRecord.h"
 #include "renamer/RunCounts.h"
+#include "renamer/RunPlan.h"
 #include "renamer/TrailerStamp.h"
 
 #include <array>
@@ -102,6 +104,14 @@ public:
         (void)targetPath;
     }
 
+    // In a test run, after each built row: the file's part of a plan (paths
+    // as the run names them, relative where its directory is) and its note.
+    virtual void FilePlanned(int row, const TPlannedFile& file)
+    {
+        (void)row;
+        (void)file;
+    }
+
     // Whether the rows can no longer be shown (the command line's standard
     // output failed): the run then stops before its next file, also one
     // analysed ahead whose entry the walk has passed.
@@ -121,6 +131,13 @@ public:
 
     // The whole run, from resetting the table to the end-status line.
     void Button1Click();
+    // Applies a plan instead of walking: each of its files in the plan's
+    // order gets the rows and, in rename mode, the steps a rename run gives
+    // it (journal, stamp, move, undo), but only while it is still the file
+    // the plan names: a file that changed since, a link, or a path through a
+    // linked folder gets a row and is left alone. The view's inputs give the
+    // mode and whether a journal is written; the plan gives the rest.
+    void ApplyPlan(const TRunPlan& plan);
     // Walks one directory; the path ends with the path delimiter. A directory
     // that cannot be listed gets a failure row.
     void WalkDirectory(const std::string& directory);
@@ -170,6 +187,7 @@ private:
         std::string Failure;
         int64_t JournalId = 0;
         TListing Listing;
+        const TPlannedFile* Planned = nullptr; // when a plan names the file and its target
     };
 
     // Walks the start directory root; in rename mode with a journal.
@@ -180,7 +198,23 @@ private:
                      const TListing& listing);
     // In rename mode: analyses the file and records it in the journal; the
     // steps follow, in order, once kPendingFiles files wait or the walk ends.
-    void QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing);
+    // planned, when given, names the target (the file must still be the one
+    // planned).
+    void QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing,
+                   const TPlannedFile* planned = nullptr);
+    // One file of a plan: refused with a row, analysed and queued, or named
+    // and reported at once.
+    void HandlePlannedFile(const TPlannedFile& planned);
+    // The row and, in rename mode, the steps of a planned file once analysed.
+    void ProcessPlannedFile(const TPlannedFile& planned, TAudioInfo& analyser);
+    // Writes the built row of a file bound for target and, in rename mode,
+    // takes its steps; otherNote is shown when there is no clash to note.
+    void RenameBuilt(const std::string& directory, const std::string& entryName, const std::string& newLoc,
+                     const std::string& newName, const std::string& target, bool moves, const std::string& otherNote,
+                     TAudioInfo& analyser, const std::vector<std::string>* listing);
+    // Starts a run's table and controls, and ends the run however fn ends.
+    template <typename Fn>
+    void RunFramed(Fn fn);
     // Puts the journal's lines on the disk, then takes each waiting file's
     // steps and writes its rows.
     void ProcessPending();
@@ -242,6 +276,8 @@ private:
     // The source and target folders last found writable; asked again only
     // for another folder.
     std::array<std::string, 2> writableFolders_;
+    // A plan's paths as resolved, to find levels that are links.
+    TPathsFromRoot planPaths_;
     // Whether stamps on the device last stamped are read back.
     std::optional<dev_t> readBackDevice_;
     bool readBack_ = false;

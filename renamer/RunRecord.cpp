@@ -4,33 +4,12 @@
 #include "platform/Paths.h"
 
 #include <cstring>
-#include <filesystem>
 
 namespace sonvira {
 
 namespace {
 
 constexpr std::string_view kTrailerMarker = "TAG";
-
-// The directory from the root, without a delimiter at its end: a relative
-// one is taken from the working directory; the levels that exist are resolved
-// (links, "." and ".."), those that do not yet are kept as given. Empty stays
-// empty.
-std::string FromRoot(const std::string& directory)
-{
-    if (directory.empty())
-        return directory;
-    // Made absolute first: where no level of a relative path exists yet,
-    // resolving it would leave it relative.
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
-    std::string resolved = error ? std::string() : std::filesystem::weakly_canonical(absolute, error).native();
-    if (error)
-        throw Exception("Cannot find the full path of \"" + directory + "\". " + SysErrorMessage(error.value()));
-    while (resolved.size() > 1 && resolved.back() == kPathDelimiter)
-        resolved.pop_back();
-    return resolved;
-}
 
 TJournalHeader RunHeader(const std::string& directory, int method, const std::string& pattern,
                          const std::string& moveTo)
@@ -81,13 +60,6 @@ void TRunRecord::AddRemovedFolder(TJournalRemovedFolder folder)
     writer_.AddRemovedFolder(folder);
 }
 
-std::string TRunRecord::Recorded(const std::string& path)
-{
-    const std::string directory = ExtractFilePath(path);
-    auto known = recordedDirectories_.find(directory);
-    if (known == recordedDirectories_.end())
-        known = recordedDirectories_.emplace(directory, IncludeTrailingPathDelimiter(FromRoot(directory))).first;
-    return known->second + path.substr(directory.size());
-}
+std::string TRunRecord::Recorded(const std::string& path) { return recorded_.Of(path); }
 
 } // namespace sonvira

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "audio/FetchedFile.h"
+#include "platform/Paths.h"
 #include "renamer/RunJournal.h"
 
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace sonvira {
@@ -53,7 +53,7 @@ private:
     std::string Recorded(const std::string& path);
 
     TJournalWriter writer_;
-    std::unordered_map<std::string, std::string> recordedDirectories_; // as given, as recorded
+    TPathsFromRoot recorded_;
     std::unordered_set<std::string> knownDirectories_; // existing or recorded
 };
 

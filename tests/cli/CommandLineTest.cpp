@@ -82,6 +82,21 @@ TEST(CommandLine, WhatIsNoCommandIsBadUsage)
         {{"Run"}, "unknown command 'Run'"},
         {{"--verbose"}, "unknown command '--verbose'"},
         {{"methods", "extra"}, "methods takes no arguments"},
+        {{"methods", "--quiet"}, "methods takes no arguments"},
+        // Every command's words go through one parser, with each command's own texts.
+        {{"run"}, "run needs a DIRECTORY"},
+        {{"run", "a", "b"}, "run takes one DIRECTORY, got 'a' and 'b'"},
+        {{"run", "--bogus", "a"}, "unknown option '--bogus' for run"},
+        {{"run", "--rename=yes", "a"}, "unknown option '--rename=yes' for run"},
+        {{"run", "a", "--method"}, "option --method needs a value"},
+        {{"run", "--format=xml", "a"}, "--format is table or json, not 'xml'"},
+        {{"undo", "a", "b"}, "undo takes one RUN, got 'a' and 'b'"},
+        {{"undo", "--rename"}, "unknown option '--rename' for undo"},
+        {{"runs", "--"}, "unknown word '--' for runs"},
+        {{"runs", "old"}, "unknown word 'old' for runs"},
+        {{"runs", "--prune", "-1"}, "--prune needs a number of days, not '-1'"},
+        {{"info"}, "info needs at least one FILE"},
+        {{"info", "--format"}, "option --format needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);

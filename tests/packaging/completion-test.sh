@@ -60,6 +60,8 @@ directories=$(printf '%s\n' "$work/tree/Album One" "$work/tree/Album Two")
 expect_equal "'run --move-to'" "$(offered run --move-to "$work/tree/")" "$directories"
 expect_equal "'run DIRECTORY'" "$(offered run --method 3 "$work/tree/")" "$directories"
 expect_includes "'info FILE'" "$(offered info "$work/tree/")" "$work/tree/song.mp3" "$work/tree/Album One"
+expect_includes "'apply PLAN'" "$(offered apply "$work/tree/")" "$work/tree/song.mp3"
+expect_includes "'run --plan'" "$(offered run --plan "$work/tree/")" "$work/tree/song.mp3"
 
 # zsh: compadd and _files, which work only inside zsh's completion, stand in
 # as functions that print what they are given.
