@@ -1,0 +1,248 @@
+#include "formats/ContainerChecks.h"
+
+#include "formats/FormatReader.h"
+#include "tags/ByteOrder.h"
+#include "tags/ID3Tags.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace sonvira {
+
+namespace {
+
+constexpr size_t kLengthSize = 4; // a Vorbis comment length
+
+namespace flac {
+constexpr std::string_view kMarker = "fLaC";
+constexpr size_t kBlockHeaderSize = 4;
+constexpr uint8_t kLastBlock = 0x80;
+constexpr uint8_t kTypeMask = 0x7F;
+constexpr uint8_t kVorbisComment = 4;
+} // namespace flac
+
+namespace ogg {
+constexpr std::string_view kCapture = "OggS";
+constexpr size_t kPageHeaderSize = 27; // up to and with the segment count
+constexpr size_t kSegmentCountAt = 26;
+constexpr size_t kMaxSegments = 255;
+constexpr std::string_view kVorbisHeader{"\x01vorbis", 7};
+constexpr std::string_view kOpusHeader = "OpusHead";
+} // namespace ogg
+
+namespace mp4 {
+constexpr uint64_t kHeaderSize = 8;      // 32-bit size and name
+constexpr uint64_t kLargeHeaderSize = 16; // with the 64-bit size after the name
+constexpr uint32_t kLargeSize = 1;
+constexpr uint32_t kToEndOfFile = 0;
+constexpr std::string_view kMovie = "moov";
+constexpr std::string_view kMedia = "mdia";
+constexpr std::string_view kHandler = "hdlr";
+constexpr std::string_view kVideoHandler = "vide";
+constexpr size_t kHandlerTypeAt = 8; // after version, flags and a reserved word
+// The atoms that hold atoms, as TagLib reads them; "meta" and "stsd" have a
+// few bytes of their own before their children.
+struct TContainerAtom {
+    std::string_view Name;
+    uint64_t OwnBytes;
+};
+constexpr std::array<TContainerAtom, 11> kContainers{{{"moov", 0},
+                                                      {"udta", 0},
+                                                      {"mdia", 0},
+                                                      {"meta", 4},
+                                                      {"ilst", 0},
+                                                      {"stbl", 0},
+                                                      {"minf", 0},
+                                                      {"moof", 0},
+                                                      {"traf", 0},
+                                                      {"trak", 0},
+                                                      {"stsd", 8}}};
+// Real files nest containers six deep (moov/trak/mdia/minf/stbl/stsd).
+constexpr int kMaxDepth = 8;
+} // namespace mp4
+
+[[noreturn]] void Fail(const char* cause)
+{
+    throw EFormatError(cause);
+}
+
+std::string_view NameAt(const uint8_t* bytes, size_t size)
+{
+    return {reinterpret_cast<const char*>(bytes), size};
+}
+
+// Reads count bytes at position into out; false when the stream ends before.
+bool ReadAt(TStream& stream, int64_t position, uint8_t* out, int64_t count)
+{
+    stream.Seek(position);
+    return stream.Read(out, count) == count;
+}
+
+// Where the FLAC stream begins: after an ID3v2 tag, else at 0.
+int64_t FlacStart(TStream& stream)
+{
+    std::array<uint8_t, TID3V2Header::kHeaderSize> bytes{};
+    if (!ReadAt(stream, 0, bytes.data(), static_cast<int64_t>(bytes.size())))
+        return 0;
+    TID3V2Header header;
+    header.ReadFromBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    return header.Valid ? TID3V2Header::kHeaderSize + int64_t{header.Size} : 0;
+}
+
+const mp4::TContainerAtom* ContainerNamed(std::string_view name)
+{
+    const auto found = std::find_if(mp4::kContainers.begin(), mp4::kContainers.end(),
+                                    [&](const mp4::TContainerAtom& atom) { return atom.Name == name; });
+    return found == mp4::kContainers.end() ? nullptr : &*found;
+}
+
+// The atoms of one container's body; depth counts the containers around them.
+void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, int depth, bool& hasVideo)
+{
+    size_t at = 0;
+    while (at < size) {
+        const size_t left = size - at;
+        if (left < mp4::kHeaderSize)
+            Fail("MP4 atom runs past the end of the atom holding it");
+        const uint8_t* atom = data + at;
+        uint64_t length = ReadUInt32BE(atom);
+        uint64_t header = mp4::kHeaderSize;
+        if (length == mp4::kLargeSize) {
+            if (left < mp4::kLargeHeaderSize)
+                Fail("MP4 atom runs past the end of the atom holding it");
+            length = ReadUInt64BE(atom + mp4::kHeaderSize);
+            header = mp4::kLargeHeaderSize;
+        }
+        if (length == mp4::kToEndOfFile || length > left)
+            Fail("MP4 atom runs past the end of the atom holding it");
+        if (length < header)
+            Fail("MP4 atom is shorter than its header");
+        const std::string_view name = NameAt(atom + 4, 4);
+        if (const mp4::TContainerAtom* container = ContainerNamed(name)) {
+            if (depth >= mp4::kMaxDepth)
+                Fail("MP4 atoms are nested too deeply");
+            const uint64_t bodyStart = header + container->OwnBytes;
+            if (bodyStart > length)
+                Fail("MP4 atom is shorter than its header");
+            CheckChildAtoms(atom + bodyStart, static_cast<size_t>(length - bodyStart), name, depth + 1, hasVideo);
+        } else if (name == mp4::kHandler && parent == mp4::kMedia && length >= header + mp4::kHandlerTypeAt + 4) {
+            hasVideo = hasVideo || NameAt(atom + header + mp4::kHandlerTypeAt, 4) == mp4::kVideoHandler;
+        }
+        at += static_cast<size_t>(length);
+    }
+}
+
+} // namespace
+
+void CheckVorbisComment(const uint8_t* data, size_t size)
+{
+    size_t at = 0;
+    const auto length = [&](const char* cause) {
+        if (size - at < kLengthSize)
+            Fail(cause);
+        const uint32_t value = ReadUInt32LE(data + at);
+        at += kLengthSize;
+        if (value > size - at)
+            Fail(cause);
+        return value;
+    };
+    at += length("Vorbis comment vendor runs past the end of its block");
+    if (size - at < kLengthSize)
+        Fail("Vorbis comment count runs past the end of its block");
+    const uint32_t count = ReadUInt32LE(data + at);
+    at += kLengthSize;
+    // Each comment takes at least its length.
+    if (count > (size - at) / kLengthSize)
+        Fail("Vorbis comment count runs past the end of its block");
+    for (uint32_t comment = 0; comment < count; ++comment)
+        at += length("Vorbis comment runs past the end of its block");
+}
+
+void CheckFlacMetadata(TStream& stream)
+{
+    const int64_t size = stream.Size();
+    int64_t at = FlacStart(stream);
+    std::array<uint8_t, flac::kMarker.size()> marker{};
+    if (!ReadAt(stream, at, marker.data(), static_cast<int64_t>(marker.size())) ||
+        NameAt(marker.data(), marker.size()) != flac::kMarker)
+        Fail("No FLAC stream marker");
+    at += static_cast<int64_t>(marker.size());
+    for (;;) {
+        std::array<uint8_t, flac::kBlockHeaderSize> header{};
+        if (!ReadAt(stream, at, header.data(), static_cast<int64_t>(header.size())))
+            Fail("FLAC metadata runs past the end of the file");
+        at += static_cast<int64_t>(header.size());
+        const int64_t length = int64_t{header[1]} << 16 | int64_t{header[2]} << 8 | header[3];
+        if (length > size - at)
+            Fail("FLAC metadata block runs past the end of the file");
+        if ((header[0] & flac::kTypeMask) == flac::kVorbisComment) {
+            std::vector<uint8_t> block(static_cast<size_t>(length));
+            if (!ReadAt(stream, at, block.data(), length))
+                Fail("FLAC metadata block runs past the end of the file");
+            CheckVorbisComment(block.data(), block.size());
+        }
+        at += length;
+        if ((header[0] & flac::kLastBlock) != 0)
+            return;
+    }
+}
+
+TOggCodec OggCodecOf(TStream& stream)
+{
+    std::array<uint8_t, ogg::kPageHeaderSize + ogg::kMaxSegments + ogg::kOpusHeader.size()> page{};
+    stream.Seek(0);
+    const auto got = static_cast<size_t>(stream.Read(page.data(), static_cast<int64_t>(page.size())));
+    if (got < ogg::kPageHeaderSize || NameAt(page.data(), ogg::kCapture.size()) != ogg::kCapture)
+        Fail("No Ogg page at the start of the file");
+    const size_t packet = ogg::kPageHeaderSize + page[ogg::kSegmentCountAt];
+    const std::string_view first = NameAt(page.data() + packet, got - std::min(got, packet));
+    if (first.starts_with(ogg::kVorbisHeader))
+        return TOggCodec::Vorbis;
+    if (first.starts_with(ogg::kOpusHeader))
+        return TOggCodec::Opus;
+    Fail("No Vorbis or Opus stream in the Ogg file");
+}
+
+bool CheckMp4Atoms(TStream& stream)
+{
+    const auto size = static_cast<uint64_t>(stream.Size());
+    uint64_t at = 0;
+    bool hasMovie = false;
+    bool hasVideo = false;
+    while (at < size) {
+        std::array<uint8_t, mp4::kLargeHeaderSize> bytes{};
+        const uint64_t left = size - at;
+        if (left < mp4::kHeaderSize || !ReadAt(stream, static_cast<int64_t>(at), bytes.data(), mp4::kHeaderSize))
+            Fail("MP4 atom runs past the end of the file");
+        uint64_t length = ReadUInt32BE(bytes.data());
+        uint64_t header = mp4::kHeaderSize;
+        if (length == mp4::kLargeSize) {
+            if (left < mp4::kLargeHeaderSize ||
+                !ReadAt(stream, static_cast<int64_t>(at), bytes.data(), mp4::kLargeHeaderSize))
+                Fail("MP4 atom runs past the end of the file");
+            length = ReadUInt64BE(bytes.data() + mp4::kHeaderSize);
+            header = mp4::kLargeHeaderSize;
+        } else if (length == mp4::kToEndOfFile) {
+            length = left;
+        }
+        if (length < header)
+            Fail("MP4 atom is shorter than its header");
+        if (length > left)
+            Fail("MP4 atom runs past the end of the file");
+        if (NameAt(bytes.data() + 4, 4) == mp4::kMovie) {
+            hasMovie = true;
+            std::vector<uint8_t> body(static_cast<size_t>(length - header));
+            if (!ReadAt(stream, static_cast<int64_t>(at + header), body.data(), static_cast<int64_t>(body.size())))
+                Fail("MP4 atom runs past the end of the file");
+            CheckChildAtoms(body.data(), body.size(), mp4::kMovie, 1, hasVideo);
+        }
+        at += length;
+    }
+    if (!hasMovie)
+        Fail("No MP4 movie atom");
+    return hasVideo;
+}
+
+} // namespace sonvira

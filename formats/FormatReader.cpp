@@ -1,0 +1,141 @@
+#include "formats/FormatReader.h"
+
+#include "formats/ContainerChecks.h"
+#include "formats/TagLibStream.h"
+
+#include <taglib/flacfile.h>
+#include <taglib/id3v2framefactory.h>
+#include <taglib/mp4file.h>
+#include <taglib/opusfile.h>
+#include <taglib/tpropertymap.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <string>
+
+namespace sonvira {
+
+namespace {
+
+constexpr int32_t kBitsPerKilobit = 1000;
+constexpr int32_t kMillisecondsPerSecond = 1000;
+constexpr size_t kVorbisCommentMarker = 7; // "\x03vorbis"
+constexpr size_t kOpusCommentMarker = 8;   // "OpusTags"
+
+// The fields from TagLib's named texts (Vorbis comment names for every
+// format) and the facts from its audio properties.
+void Fill(TFormatFile& out, const TagLib::PropertyMap& texts, const TagLib::AudioProperties* audio,
+          std::string_view entryName)
+{
+    out.Fields = FileFieldsOfTexts(
+        [&texts](std::string_view key) {
+            const auto found = texts.find(TagLib::String(std::string(key)));
+            return found == texts.end() || found->second.isEmpty() ? std::string()
+                                                                   : found->second.front().to8Bit(true);
+        },
+        entryName);
+    if (audio != nullptr) {
+        out.Duration = audio->lengthInMilliseconds();
+        out.AudioBitRate = audio->bitrate() * kBitsPerKilobit;
+        out.SampleRate = audio->sampleRate();
+        out.Channels = audio->channels();
+    }
+    out.Fields.BitRate = out.AudioBitRate / kBitsPerKilobit;
+    out.Fields.Length = out.Duration / kMillisecondsPerSecond;
+}
+
+// What TagLib read, once it read the whole stream it asked for.
+void Confirm(const TTagLibStream& io, bool valid, const char* cause)
+{
+    if (io.Failed())
+        throw EReadError();
+    if (!valid)
+        throw EFormatError(cause);
+}
+
+// The comment packet of an Ogg file within its bounds, after its marker.
+void CheckOggComment(TagLib::Ogg::File& file, size_t marker)
+{
+    const TagLib::ByteVector packet = file.packet(1);
+    if (packet.size() < marker)
+        throw EFormatError("No Vorbis comment in the Ogg file");
+    CheckVorbisComment(reinterpret_cast<const uint8_t*>(packet.data()) + marker, packet.size() - marker);
+}
+
+TFormatFile ReadFlac(TStream& stream, std::string_view entryName)
+{
+    CheckFlacMetadata(stream);
+    TTagLibStream io(stream);
+    TagLib::FLAC::File file(&io, TagLib::ID3v2::FrameFactory::instance(), true,
+                            TagLib::AudioProperties::Average);
+    Confirm(io, file.isValid(), "Not a readable FLAC file");
+    TFormatFile out;
+    out.Format = "flac";
+    out.Codec = "FLAC";
+    Fill(out, file.properties(), file.audioProperties(), entryName);
+    return out;
+}
+
+TFormatFile ReadOgg(TStream& stream, std::string_view entryName)
+{
+    const TOggCodec codec = OggCodecOf(stream);
+    TTagLibStream io(stream);
+    TFormatFile out;
+    if (codec == TOggCodec::Vorbis) {
+        TagLib::Ogg::Vorbis::File file(&io, true, TagLib::AudioProperties::Average);
+        Confirm(io, file.isValid(), "Not a readable Ogg Vorbis file");
+        CheckOggComment(file, kVorbisCommentMarker);
+        Confirm(io, true, "");
+        out.Format = "ogg-vorbis";
+        out.Codec = "Vorbis";
+        Fill(out, file.tag()->properties(), file.audioProperties(), entryName);
+    } else {
+        TagLib::Ogg::Opus::File file(&io, true, TagLib::AudioProperties::Average);
+        Confirm(io, file.isValid(), "Not a readable Opus file");
+        CheckOggComment(file, kOpusCommentMarker);
+        Confirm(io, true, "");
+        out.Format = "opus";
+        out.Codec = "Opus";
+        Fill(out, file.tag()->properties(), file.audioProperties(), entryName);
+    }
+    return out;
+}
+
+TFormatFile ReadMp4(TStream& stream, std::string_view entryName)
+{
+    TFormatFile out;
+    out.HasVideo = CheckMp4Atoms(stream);
+    TTagLibStream io(stream);
+    TagLib::MP4::File file(&io, true, TagLib::AudioProperties::Average);
+    Confirm(io, file.isValid(), "Not a readable MP4 file");
+    const TagLib::MP4::Properties* audio = file.audioProperties();
+    const auto codec = audio != nullptr ? audio->codec() : TagLib::MP4::Properties::Unknown;
+    out.Format = codec == TagLib::MP4::Properties::AAC    ? "mp4-aac"
+                 : codec == TagLib::MP4::Properties::ALAC ? "mp4-alac"
+                                                          : "mp4";
+    out.Codec = codec == TagLib::MP4::Properties::AAC    ? "AAC"
+                : codec == TagLib::MP4::Properties::ALAC ? "ALAC"
+                                                         : "";
+    Fill(out, file.properties(), audio, entryName);
+    return out;
+}
+
+} // namespace
+
+TFormatFile ReadFormatFile(TStream& stream, TContainer container, std::string_view entryName)
+{
+    switch (container) {
+    case TContainer::Flac:
+        return ReadFlac(stream, entryName);
+    case TContainer::Ogg:
+        return ReadOgg(stream, entryName);
+    case TContainer::Mp4:
+        return ReadMp4(stream, entryName);
+    case TContainer::None:
+    case TContainer::Mp3:
+        break;
+    }
+    throw EFormatError("Not a format the reader knows");
+}
+
+} // namespace sonvira
