@@ -41,6 +41,15 @@ constexpr std::string_view kMovie = "moov";
 constexpr std::string_view kMedia = "mdia";
 constexpr std::string_view kHandler = "hdlr";
 constexpr std::string_view kVideoHandler = "vide";
+constexpr std::string_view kSoundHandler = "soun";
+constexpr std::string_view kTrack = "trak";
+constexpr std::string_view kSampleDescriptions = "stsd";
+constexpr std::string_view kMediaData = "mdat";
+// An audio sample entry after its header: six reserved bytes, the data
+// reference index and eight reserved bytes, then the channel count, and
+// eight bytes on the sample rate in 16.16 fixed point.
+constexpr size_t kEntryChannelsAt = 16;
+constexpr size_t kEntrySampleRateAt = 24;
 constexpr size_t kHandlerTypeAt = 8; // after version, flags and a reserved word
 // The atoms that hold atoms, as TagLib reads them; "meta" and "stsd" have a
 // few bytes of their own before their children.
@@ -98,8 +107,17 @@ const mp4::TContainerAtom* ContainerNamed(std::string_view name)
     return found == mp4::kContainers.end() ? nullptr : &*found;
 }
 
+// What the walk learns of the track it is in.
+struct TTrackLook {
+    std::string Handler;
+    std::string SampleEntry;
+    int32_t Channels = 0;
+    int32_t SampleRate = 0;
+};
+
 // The atoms of one container's body; depth counts the containers around them.
-void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, int depth, bool& hasVideo)
+void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, int depth, TTrackLook& track,
+                     TMp4Layout& layout)
 {
     size_t at = 0;
     while (at < size) {
@@ -126,9 +144,28 @@ void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, 
             const uint64_t bodyStart = header + container->OwnBytes;
             if (bodyStart > length)
                 Fail("MP4 atom is shorter than its header");
-            CheckChildAtoms(atom + bodyStart, static_cast<size_t>(length - bodyStart), name, depth + 1, hasVideo);
+            if (name == mp4::kTrack) {
+                TTrackLook inner;
+                CheckChildAtoms(atom + bodyStart, static_cast<size_t>(length - bodyStart), name, depth + 1, inner,
+                                layout);
+                layout.HasVideo = layout.HasVideo || inner.Handler == mp4::kVideoHandler;
+                if (inner.Handler == mp4::kSoundHandler && layout.SampleEntry.empty()) {
+                    layout.SampleEntry = inner.SampleEntry;
+                    layout.Channels = inner.Channels;
+                    layout.SampleRate = inner.SampleRate;
+                }
+            } else {
+                CheckChildAtoms(atom + bodyStart, static_cast<size_t>(length - bodyStart), name, depth + 1, track,
+                                layout);
+            }
         } else if (name == mp4::kHandler && parent == mp4::kMedia && length >= header + mp4::kHandlerTypeAt + 4) {
-            hasVideo = hasVideo || NameAt(atom + header + mp4::kHandlerTypeAt, 4) == mp4::kVideoHandler;
+            track.Handler = NameAt(atom + header + mp4::kHandlerTypeAt, 4);
+        } else if (parent == mp4::kSampleDescriptions && track.SampleEntry.empty()) {
+            track.SampleEntry = name;
+            if (length >= header + mp4::kEntrySampleRateAt + 2) {
+                track.Channels = ReadUInt32BE(atom + header + mp4::kEntryChannelsAt) >> 16;
+                track.SampleRate = static_cast<int32_t>(ReadUInt32BE(atom + header + mp4::kEntrySampleRateAt) >> 16);
+            }
         }
         at += static_cast<size_t>(length);
     }
@@ -205,12 +242,12 @@ TOggCodec OggCodecOf(TStream& stream)
     Fail("No Vorbis or Opus stream in the Ogg file");
 }
 
-bool CheckMp4Atoms(TStream& stream)
+TMp4Layout CheckMp4Atoms(TStream& stream)
 {
     const auto size = static_cast<uint64_t>(stream.Size());
     uint64_t at = 0;
     bool hasMovie = false;
-    bool hasVideo = false;
+    TMp4Layout layout;
     while (at < size) {
         std::array<uint8_t, mp4::kLargeHeaderSize> bytes{};
         const uint64_t left = size - at;
@@ -231,18 +268,22 @@ bool CheckMp4Atoms(TStream& stream)
             Fail("MP4 atom is shorter than its header");
         if (length > left)
             Fail("MP4 atom runs past the end of the file");
-        if (NameAt(bytes.data() + 4, 4) == mp4::kMovie) {
+        const std::string_view name = NameAt(bytes.data() + 4, 4);
+        if (name == mp4::kMediaData)
+            layout.MediaBytes += length - header;
+        if (name == mp4::kMovie) {
             hasMovie = true;
             std::vector<uint8_t> body(static_cast<size_t>(length - header));
             if (!ReadAt(stream, static_cast<int64_t>(at + header), body.data(), static_cast<int64_t>(body.size())))
                 Fail("MP4 atom runs past the end of the file");
-            CheckChildAtoms(body.data(), body.size(), mp4::kMovie, 1, hasVideo);
+            TTrackLook outside;
+            CheckChildAtoms(body.data(), body.size(), mp4::kMovie, 1, outside, layout);
         }
         at += length;
     }
     if (!hasMovie)
         Fail("No MP4 movie atom");
-    return hasVideo;
+    return layout;
 }
 
 } // namespace sonvira

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Structure checks that run before TagLib reads a file: TagLib passes over
 // some damage silently (a comment count past its block leaves the tag empty)
@@ -25,10 +26,19 @@ enum class TOggCodec { Vorbis, Opus };
 // Raises when the first page holds neither a Vorbis nor an Opus header.
 TOggCodec OggCodecOf(TStream& stream);
 
+// What the atoms of an MP4 file tell beyond TagLib's properties, which know
+// only some layouts of the sample entries.
+struct TMp4Layout {
+    bool HasVideo = false;      // a track's handler is video
+    std::string SampleEntry;    // the first sound track's codec ("mp4a", "alac")
+    int32_t Channels = 0;       // as its sample entry gives them
+    int32_t SampleRate = 0;
+    uint64_t MediaBytes = 0;    // the media data atoms' bodies
+};
+
 // The MP4 atoms from the stream's start: each top-level atom within the file,
 // a movie atom ("moov"), and in it every atom within the atom that holds it,
-// containers nested at most a few levels deep. Returns whether a track's
-// handler is video.
-bool CheckMp4Atoms(TStream& stream);
+// containers nested at most a few levels deep.
+TMp4Layout CheckMp4Atoms(TStream& stream);
 
 } // namespace sonvira

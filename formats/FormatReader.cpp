@@ -11,6 +11,8 @@
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace sonvira {
@@ -103,20 +105,29 @@ TFormatFile ReadOgg(TStream& stream, std::string_view entryName)
 
 TFormatFile ReadMp4(TStream& stream, std::string_view entryName)
 {
-    TFormatFile out;
-    out.HasVideo = CheckMp4Atoms(stream);
+    const TMp4Layout layout = CheckMp4Atoms(stream);
     TTagLibStream io(stream);
     TagLib::MP4::File file(&io, true, TagLib::AudioProperties::Average);
     Confirm(io, file.isValid(), "Not a readable MP4 file");
+    TFormatFile out;
+    out.HasVideo = layout.HasVideo;
     const TagLib::MP4::Properties* audio = file.audioProperties();
-    const auto codec = audio != nullptr ? audio->codec() : TagLib::MP4::Properties::Unknown;
-    out.Format = codec == TagLib::MP4::Properties::AAC    ? "mp4-aac"
-                 : codec == TagLib::MP4::Properties::ALAC ? "mp4-alac"
-                                                          : "mp4";
-    out.Codec = codec == TagLib::MP4::Properties::AAC    ? "AAC"
-                : codec == TagLib::MP4::Properties::ALAC ? "ALAC"
-                                                         : "";
     Fill(out, file.properties(), audio, entryName);
+    const bool alac = layout.SampleEntry == "alac";
+    out.Format = alac ? "mp4-alac" : layout.SampleEntry == "mp4a" ? "mp4-aac" : "mp4";
+    out.Codec = alac ? "ALAC" : layout.SampleEntry == "mp4a" ? "AAC" : "";
+    // TagLib reads the facts of some ALAC layouts only: the sample entry and
+    // the media data give them.
+    if (out.SampleRate == 0) {
+        out.SampleRate = layout.SampleRate;
+        out.Channels = layout.Channels;
+    }
+    if (out.AudioBitRate == 0 && out.Duration > 0) {
+        out.AudioBitRate = static_cast<int32_t>(
+            std::min<uint64_t>(layout.MediaBytes * 8 * kMillisecondsPerSecond / static_cast<uint64_t>(out.Duration),
+                               INT32_MAX));
+        out.Fields.BitRate = out.AudioBitRate / kBitsPerKilobit;
+    }
     return out;
 }
 
