@@ -84,6 +84,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             settings.Format = ParseFormat(OptionValue(args, i));
         } else if (arg == "--no-subdirs") {
             settings.SubDirectories = false;
+        } else if (arg == "--all-formats") {
+            settings.AllAudioFormats = true;
         } else if (arg == "--unicode") {
             settings.KeepAllLetters = true;
         } else if (arg == "--rename") {
@@ -112,6 +114,11 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
     }
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
+    // Files beyond MP3 get no stamp: the journal is their only record of
+    // their old names.
+    if (!settings.Journal && settings.AllAudioFormats)
+        throw UsageError("--no-journal cannot go with --all-formats: only the journal keeps the old names of files "
+                         "that get no stamp");
     settings.Directory = *directory;
     // An empty text (an unset shell variable) would place the artist
     // directories below the root; the current directory of a scheduled job

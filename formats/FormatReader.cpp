@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace sonvira {
@@ -147,6 +148,16 @@ TFormatFile ReadFormatFile(TStream& stream, TContainer container, std::string_vi
         break;
     }
     throw EFormatError("Not a format the reader knows");
+}
+
+TFormatFile ReadFetchedFormatFile(TFetchedFile& file, TContainer container, std::string_view entryName)
+{
+    if (!file.File)
+        std::rethrow_exception(file.OpenFailure);
+    TFetchedStream stream(file);
+    TFormatFile read = ReadFormatFile(stream, container, entryName);
+    read.Identity = TFileIdentity::Of(file.File->Status());
+    return read;
 }
 
 } // namespace sonvira

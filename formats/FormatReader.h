@@ -2,7 +2,9 @@
 
 #include "formats/AudioFormats.h"
 #include "naming/FileFields.h"
+#include "audio/FetchedFile.h"
 #include "platform/Errors.h"
+#include "platform/FileIdentity.h"
 #include "platform/Stream.h"
 
 #include <cstdint>
@@ -29,6 +31,9 @@ struct TFormatFile {
     int32_t SampleRate = 0;
     int32_t Channels = 0;
     bool HasVideo = false; // an MP4 file with a video track: no audio file for a run
+    // The file read from a fetched file, as it was when opened; renaming
+    // confirms it before it moves the file.
+    TFileIdentity Identity;
 };
 
 // Reads the tags and audio facts of a file in container (not Mp3) from the
@@ -36,5 +41,9 @@ struct TFormatFile {
 // the cause when the file is not one of its container's formats or its
 // structure runs past its bounds, and what the stream raises.
 TFormatFile ReadFormatFile(TStream& stream, TContainer container, std::string_view entryName);
+
+// The same for a file whose bytes were fetched ahead (the reader reads what
+// was not from the file); raises what opening it raised.
+TFormatFile ReadFetchedFormatFile(TFetchedFile& file, TContainer container, std::string_view entryName);
 
 } // namespace sonvira

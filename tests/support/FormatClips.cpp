@@ -18,13 +18,21 @@ constexpr int kChannels = 1;
 constexpr int kMilliseconds = 500;
 
 // Tags path with mutagen; the tags come as a JSON object of Vorbis comment
-// names, which an MP4 file takes as its items.
+// names, which an MP3 file takes as mutagen's easy names, an MP4 file as its
+// items.
 constexpr const char* kTagScript = R"(
 import json, sys, mutagen
+from mutagen.mp3 import MP3
 from mutagen.mp4 import MP4
 path, tags = sys.argv[1], json.loads(sys.argv[2])
 f = mutagen.File(path)
-if isinstance(f, MP4):
+if isinstance(f, MP3):
+    f = mutagen.File(path, easy=True)
+    if f.tags is None:
+        f.add_tags()
+    for key, value in tags.items():
+        f[key.lower()] = [value]
+elif isinstance(f, MP4):
     items = {'ARTIST': '\xa9ART', 'ALBUMARTIST': 'aART', 'ALBUM': '\xa9alb', 'TITLE': '\xa9nam',
              'DATE': '\xa9day', 'GENRE': '\xa9gen', 'COMPOSER': '\xa9wrt'}
     for key, value in tags.items():
@@ -64,6 +72,8 @@ std::vector<std::string> EncoderFor(ClipFormat format, const std::string& wav, c
         return argv;
     };
     switch (format) {
+    case ClipFormat::Mp3:
+        return {"lame", "--quiet", wav, path};
     case ClipFormat::Flac:
         return {"flac", "--silent", "--force", "-o", path, wav};
     case ClipFormat::OggVorbis:

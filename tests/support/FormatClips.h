@@ -5,9 +5,10 @@
 
 namespace sonvira::test {
 
-// The formats beyond MP3 that real encoders make for the tests: flac,
-// oggenc and opusenc, ffmpeg for MP4 (AAC, ALAC, and a video with sound).
-enum class ClipFormat { Flac, OggVorbis, Opus, M4aAac, M4aAlac, Mp4Video };
+// The formats that real encoders make for the tests: lame for MP3 (tagged
+// with ID3v2.4), flac, oggenc and opusenc, ffmpeg for MP4 (AAC, ALAC, and a
+// video with sound).
+enum class ClipFormat { Mp3, Flac, OggVorbis, Opus, M4aAac, M4aAlac, Mp4Video };
 
 // Vorbis comment names ("ARTIST", "ALBUMARTIST", "ALBUM", "TITLE",
 // "TRACKNUMBER" as "N" or "N/M", "DISCNUMBER", "DATE", "GENRE", "COMPOSER",
