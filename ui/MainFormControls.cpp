@@ -54,6 +54,10 @@ const QString kKeepAllLettersTip =
     QStringLiteral("New names keep every letter of the tags, accents and other scripts included; only what "
                    "file systems refuse is left out.\nUnticked, names keep Western European letters only.");
 // The start button in real mode: a destructive action's colours.
+const QString kAllAudioFormatsTip =
+    QStringLiteral("Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its "
+                   "extension.\nOnly MP3 files are stamped with their old names; the run's journal keeps every "
+                   "old name for undo.");
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
 
@@ -137,6 +141,8 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     CheckBox2->setChecked(true);
     cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
     cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
+    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("&All Audio Formats"));
+    cbAllAudioFormats->setToolTip(kAllAudioFormatsTip);
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -187,6 +193,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(CheckBox2, 1, 3);
     grid->addWidget(Label2, 2, 0, 1, 2);
     grid->addWidget(edFilter, 3, 0, 1, 2);
+    grid->addWidget(cbAllAudioFormats, 2, 3);
     grid->addWidget(cbKeepAllLetters, 3, 3);
     grid->addWidget(Label3, 4, 0, 1, 2);
     grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
@@ -290,7 +297,7 @@ void TtMainForm::SetTabOrder()
 {
     // The visual order: the inputs row by row, then the commands on the
     // right, the table, and the bottom row.
-    const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
+    const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, cbAllAudioFormats, edFilter,   cbKeepAllLetters,
                               cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
                               RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
                               btnAbout};
@@ -332,7 +339,7 @@ void TtMainForm::ShowRunMode()
 
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
-    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
+    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbAllAudioFormats, cbKeepAllLetters, Label2, edFilter,
             Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo};
 }
 

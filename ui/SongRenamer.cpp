@@ -105,6 +105,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     TWindowValues values;
     values.ProcessSubDirectories = CheckBox2->isChecked();
     values.KeepAllLetters = cbKeepAllLetters->isChecked();
+    values.AllAudioFormats = cbAllAudioFormats->isChecked();
     values.ConfirmRealRun = confirmRealRuns_;
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
@@ -120,6 +121,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         CheckBox2->setChecked(*values.ProcessSubDirectories);
     if (values.KeepAllLetters)
         cbKeepAllLetters->setChecked(*values.KeepAllLetters);
+    if (values.AllAudioFormats)
+        cbAllAudioFormats->setChecked(*values.AllAudioFormats);
     if (values.ConfirmRealRun)
         confirmRealRuns_ = *values.ConfirmRealRun;
     const QRect placed = geometry();

@@ -82,6 +82,7 @@ public:
     QPushButton* SpeedButton1;
     QCheckBox* CheckBox2;
     QCheckBox* cbKeepAllLetters;
+    QCheckBox* cbAllAudioFormats; // FLAC, Ogg, Opus and MP4 files too
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;

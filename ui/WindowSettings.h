@@ -16,6 +16,7 @@ inline constexpr const char* kMoveDirValue = "MoveDir";
 // The names of the values that came later; a missing or mistyped one is ignored.
 inline constexpr const char* kProcessSubDirectoriesValue = "ProcessSubDirectories";
 inline constexpr const char* kKeepAllLettersValue = "KeepAllLetters";
+inline constexpr const char* kAllAudioFormatsValue = "AllAudioFormats";
 inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
 inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
 inline constexpr const char* kWindowStateValue = "WindowState";
@@ -34,6 +35,7 @@ struct TStoredInputs {
 struct TWindowValues {
     std::optional<bool> ProcessSubDirectories; // CheckBox2
     std::optional<bool> KeepAllLetters;        // cbKeepAllLetters
+    std::optional<bool> AllAudioFormats;       // cbAllAudioFormats
     std::optional<bool> ConfirmRealRun;        // ask before the first real run
     std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
     std::string WindowState;

@@ -151,6 +151,39 @@ TEST_F(SameTagsInEveryFormat, WithoutTheOptionOnlyMp3FilesAreTaken)
     EXPECT_FALSE(rows[0].contains("Stamped"));
 }
 
+TEST_F(SameTagsInEveryFormat, InfoReportsEachFormatWithItsFieldsAndFacts)
+{
+    if (!whyNot_.empty())
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot_);
+    const std::map<std::string, std::string> formats{{"a.mp3", "mp3"},  {"b.flac", "flac"},    {"c.ogg", "ogg-vorbis"},
+                                                     {"d.opus", "opus"}, {"e.m4a", "mp4-aac"}, {"f.M4A", "mp4-alac"}};
+    std::vector<std::string> args{"info", "--format", "json"};
+    for (const auto& [name, format] : formats)
+        args.push_back(dir_->Path() + "/" + name);
+    const auto info = Cli(args);
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    const std::vector<json> files = JsonRows(info.Out);
+    ASSERT_EQ(files.size(), formats.size()) << info.Out;
+    for (const json& file : files) {
+        const std::string name = fs::path(file["Path"].get<std::string>()).filename();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(file["Format"], formats.at(name));
+        EXPECT_GT(file["Duration"].get<int>(), 400);
+        EXPECT_GT(file["AudioBitRate"].get<int>(), 0);
+        if (name == "a.mp3")
+            continue; // the MP3 keys, as the info tests check them
+        EXPECT_EQ(file["SampleRate"], name == "d.opus" ? 48000 : 22050);
+        EXPECT_EQ(file["Tag"]["Artist"], "Zoë Kraft");
+        EXPECT_EQ(file["Tag"]["AlbumArtist"], "The Lanterns");
+        EXPECT_EQ(file["Tag"]["Album"], "Ωmega Ström");
+        EXPECT_EQ(file["Tag"]["Track"], 7);
+        EXPECT_EQ(file["Tag"]["Tracks"], 12);
+        EXPECT_EQ(file["Tag"]["Disc"], 2);
+        EXPECT_EQ(file["Tag"]["Year"], "2019");
+        EXPECT_EQ(file["Tag"]["Compilation"], true);
+    }
+}
+
 struct AllFormatsFixture : ::testing::Test {
     TempDir Base;
     TempDir State;
