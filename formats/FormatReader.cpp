@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sonvira {
 
@@ -30,11 +32,18 @@ constexpr size_t kOpusCommentMarker = 8;   // "OpusTags"
 void Fill(TFormatFile& out, const TagLib::PropertyMap& texts, const TagLib::AudioProperties* audio,
           std::string_view entryName)
 {
+    // Each name and first value turned into UTF-8 once: the fields look up
+    // more names than a file usually has.
+    std::vector<std::pair<std::string, std::string>> named;
+    named.reserve(texts.size());
+    for (const auto& [key, values] : texts) {
+        if (!values.isEmpty())
+            named.emplace_back(key.to8Bit(true), values.front().to8Bit(true));
+    }
     out.Fields = FileFieldsOfTexts(
-        [&texts](std::string_view key) {
-            const auto found = texts.find(TagLib::String(std::string(key)));
-            return found == texts.end() || found->second.isEmpty() ? std::string()
-                                                                   : found->second.front().to8Bit(true);
+        [&named](std::string_view key) {
+            const auto found = std::find_if(named.begin(), named.end(), [&](const auto& text) { return text.first == key; });
+            return found == named.end() ? std::string() : found->second;
         },
         entryName);
     if (audio != nullptr) {
