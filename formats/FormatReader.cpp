@@ -12,6 +12,7 @@
 #include <taglib/xiphcomment.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -48,7 +49,9 @@ void Fill(TFormatFile& out, const TagLib::PropertyMap& texts, const TagLib::Audi
         entryName);
     if (audio != nullptr) {
         out.Duration = audio->lengthInMilliseconds();
-        out.AudioBitRate = audio->bitrate() * kBitsPerKilobit;
+        // A hostile header can claim any rate: it is kept within 32 bits.
+        out.AudioBitRate = static_cast<int32_t>(
+            std::clamp<int64_t>(int64_t{audio->bitrate()} * kBitsPerKilobit, 0, INT32_MAX));
         out.SampleRate = audio->sampleRate();
         out.Channels = audio->channels();
     }

@@ -141,7 +141,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     CheckBox2->setChecked(true);
     cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
     cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
-    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("&All Audio Formats"));
+    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("All Aud&io Formats"));
     cbAllAudioFormats->setToolTip(kAllAudioFormatsTip);
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");

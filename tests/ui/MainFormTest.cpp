@@ -71,7 +71,7 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
         {"SpeedButton1", "QPushButton", "..."},
         {"CheckBox2", "QCheckBox", "&Process Sub-Directories"},
         {"cbKeepAllLetters", "QCheckBox", "&Keep All Letters"},
-        {"cbAllAudioFormats", "QCheckBox", "&All Audio Formats"},
+        {"cbAllAudioFormats", "QCheckBox", "All Aud&io Formats"},
         {"Label2", "QLabel", "&Filter (*.*, *OZZY*, *DARKSIDE*)"},
         {"edFilter", "QLineEdit", "*.*"},
         {"Label3", "QLabel", "Rename &Method (Brackets Denote Directories)"},
