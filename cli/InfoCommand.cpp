@@ -285,8 +285,8 @@ void PrintFormatText(std::ostream& out, const std::string& path, const TFormatFi
     out << Printable(path) << '\n'
         << "  Format:    " << file.Format << (file.HasVideo ? " (with video: not named)" : "") << '\n'
         << "  Title:     " << Printable(fields.Title) << '\n'
-        << "  Artist:    " << Printable(fields.Artist) << '\n'
-        << "  Album artist: " << Printable(fields.AlbumArtist) << '\n'
+        << "  Artist:    " << Printable(fields.Artist)
+        << (fields.AlbumArtist.empty() ? std::string() : "; album artist " + Printable(fields.AlbumArtist)) << '\n'
         << "  Album:     " << Printable(fields.Album) << '\n'
         << "  Track:     " << fields.Track << '\n'
         << "  Year:      " << Printable(fields.Year) << '\n'
