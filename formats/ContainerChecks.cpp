@@ -2,9 +2,12 @@
 
 #include "formats/FormatReader.h"
 #include "tags/ByteOrder.h"
+#include "naming/Genres.h"
 #include "tags/ID3Tags.h"
+#include "tags/TextEncoding.h"
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,34 @@ constexpr std::string_view kMediaData = "mdat";
 // eight bytes on the sample rate in 16.16 fixed point.
 constexpr size_t kEntryChannelsAt = 16;
 constexpr size_t kEntrySampleRateAt = 24;
+constexpr std::string_view kMovieHeader = "mvhd";
+constexpr std::string_view kTagItems = "ilst";
+constexpr std::string_view kData = "data";
+// A "data" atom after its header: a version byte and a 24-bit type, a locale,
+// then the value.
+constexpr size_t kDataValueAt = 8;
+constexpr uint32_t kTypeMask = 0x00FFFFFF;
+constexpr uint32_t kUtf8Type = 1;
+// "trkn" and "disk": two reserved bytes, the number, the total.
+constexpr size_t kNumberAt = 2;
+constexpr size_t kTotalAt = 4;
+// The tag's items that name files, by their atom names.
+struct TItemName {
+    std::string_view Atom;
+    std::string_view Name;
+};
+constexpr std::array<TItemName, 10> kItemNames{{{"\xA9" "ART", "ARTIST"},
+                                                {"aART", "ALBUMARTIST"},
+                                                {"\xA9" "alb", "ALBUM"},
+                                                {"\xA9" "nam", "TITLE"},
+                                                {"\xA9" "day", "DATE"},
+                                                {"\xA9" "gen", "GENRE"},
+                                                {"\xA9" "wrt", "COMPOSER"},
+                                                {"trkn", "TRACKNUMBER"},
+                                                {"disk", "DISCNUMBER"},
+                                                {"cpil", "COMPILATION"}}};
+constexpr std::string_view kGenreNumber = "gnre"; // an ID3v1 genre number plus one
+constexpr int32_t kMillisecondsPerSecond = 1000;
 constexpr size_t kHandlerTypeAt = 8; // after version, flags and a reserved word
 // The atoms that hold atoms, as TagLib reads them; "meta" and "stsd" have a
 // few bytes of their own before their children.
@@ -107,6 +138,68 @@ const mp4::TContainerAtom* ContainerNamed(std::string_view name)
     return found == mp4::kContainers.end() ? nullptr : &*found;
 }
 
+uint16_t ReadUInt16BE(const uint8_t* bytes)
+{
+    return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
+// The movie's length from its header (version 0: 32-bit times, version 1:
+// 64-bit), in milliseconds within 32 bits; 0 without a time scale.
+int32_t MovieDuration(const uint8_t* body, size_t size)
+{
+    constexpr size_t kVersion0Size = 20; // version and flags, two times, scale, duration
+    constexpr size_t kVersion1Size = 32;
+    uint64_t scale = 0;
+    uint64_t duration = 0;
+    if (size >= kVersion0Size && body[0] == 0) {
+        scale = ReadUInt32BE(body + 12);
+        duration = ReadUInt32BE(body + 16);
+    } else if (size >= kVersion1Size && body[0] == 1) {
+        scale = ReadUInt32BE(body + 20);
+        duration = ReadUInt64BE(body + 24);
+    }
+    if (scale == 0)
+        return 0;
+    const uint64_t seconds = duration / scale;
+    if (seconds >= INT32_MAX / mp4::kMillisecondsPerSecond)
+        return INT32_MAX;
+    return static_cast<int32_t>(seconds * mp4::kMillisecondsPerSecond + duration % scale * mp4::kMillisecondsPerSecond / scale);
+}
+
+// One item of the tag: the value of its first "data" atom, as a named text.
+void ReadItem(std::string_view name, const uint8_t* body, size_t size, TMp4Layout& layout)
+{
+    const auto known = std::find_if(mp4::kItemNames.begin(), mp4::kItemNames.end(),
+                                    [&](const mp4::TItemName& item) { return item.Atom == name; });
+    if (known == mp4::kItemNames.end() && name != mp4::kGenreNumber)
+        return;
+    if (size < mp4::kHeaderSize + mp4::kDataValueAt)
+        return;
+    const uint32_t length = ReadUInt32BE(body);
+    if (NameAt(body + 4, 4) != mp4::kData || length < mp4::kHeaderSize + mp4::kDataValueAt || length > size)
+        return;
+    const uint8_t* value = body + mp4::kHeaderSize + mp4::kDataValueAt;
+    const size_t valueSize = length - mp4::kHeaderSize - mp4::kDataValueAt;
+    const uint32_t type = ReadUInt32BE(body + mp4::kHeaderSize) & mp4::kTypeMask;
+    std::string text;
+    if (name == mp4::kGenreNumber) {
+        if (valueSize >= 2 && ReadUInt16BE(value) > 0)
+            layout.Items.emplace_back("GENRE", GenreName(ReadUInt16BE(value) - 1));
+        return;
+    }
+    if (known->Name == "TRACKNUMBER" || known->Name == "DISCNUMBER") {
+        if (valueSize < mp4::kTotalAt + 2)
+            return;
+        text = std::to_string(ReadUInt16BE(value + mp4::kNumberAt)) + "/" + std::to_string(ReadUInt16BE(value + mp4::kTotalAt));
+    } else if (known->Name == "COMPILATION") {
+        text = valueSize >= 1 && value[0] != 0 ? "1" : "0";
+    } else if (type == mp4::kUtf8Type) {
+        text = DecodeId3Text(id3text::kUtf8, NameAt(value, valueSize));
+    }
+    if (!text.empty())
+        layout.Items.emplace_back(known->Name, std::move(text));
+}
+
 // What the walk learns of the track it is in.
 struct TTrackLook {
     std::string Handler;
@@ -158,6 +251,10 @@ void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, 
                 CheckChildAtoms(atom + bodyStart, static_cast<size_t>(length - bodyStart), name, depth + 1, track,
                                 layout);
             }
+        } else if (parent == mp4::kTagItems) {
+            ReadItem(name, atom + header, static_cast<size_t>(length - header), layout);
+        } else if (name == mp4::kMovieHeader && parent == mp4::kMovie) {
+            layout.Duration = MovieDuration(atom + header, static_cast<size_t>(length - header));
         } else if (name == mp4::kHandler && parent == mp4::kMedia && length >= header + mp4::kHandlerTypeAt + 4) {
             track.Handler = NameAt(atom + header + mp4::kHandlerTypeAt, 4);
         } else if (parent == mp4::kSampleDescriptions && track.SampleEntry.empty()) {

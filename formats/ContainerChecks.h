@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Structure checks that run before TagLib reads a file: TagLib passes over
 // some damage silently (a comment count past its block leaves the tag empty)
@@ -34,11 +36,17 @@ struct TMp4Layout {
     int32_t Channels = 0;       // as its sample entry gives them
     int32_t SampleRate = 0;
     uint64_t MediaBytes = 0;    // the media data atoms' bodies
+    int32_t Duration = 0;       // milliseconds, from the movie header
+    // The items of the tag ("ilst") under their Vorbis comment names
+    // ("ARTIST", "TRACKNUMBER" as "N/M"), texts as UTF-8.
+    std::vector<std::pair<std::string, std::string>> Items;
 };
 
 // The MP4 atoms from the stream's start: each top-level atom within the file,
 // a movie atom ("moov"), and in it every atom within the atom that holds it,
-// containers nested at most a few levels deep.
+// containers nested at most a few levels deep. Reads the tag's items and the
+// movie's length on the way: TagLib's reading of the atoms costs several times
+// what the rest of a run spends on a file.
 TMp4Layout CheckMp4Atoms(TStream& stream);
 
 } // namespace sonvira

@@ -5,7 +5,6 @@
 
 #include <taglib/flacfile.h>
 #include <taglib/id3v2framefactory.h>
-#include <taglib/mp4file.h>
 #include <taglib/opusfile.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
@@ -116,26 +115,28 @@ TFormatFile ReadOgg(TStream& stream, std::string_view entryName)
     return out;
 }
 
+// MP4 files are read by the atom walk of the structure check itself: TagLib's
+// reading of the atom tree cost several times the rest of a run per file.
 TFormatFile ReadMp4(TStream& stream, std::string_view entryName)
 {
     const TMp4Layout layout = CheckMp4Atoms(stream);
-    TTagLibStream io(stream);
-    TagLib::MP4::File file(&io, true, TagLib::AudioProperties::Average);
-    Confirm(io, file.isValid(), "Not a readable MP4 file");
     TFormatFile out;
     out.HasVideo = layout.HasVideo;
-    const TagLib::MP4::Properties* audio = file.audioProperties();
-    Fill(out, file.properties(), audio, entryName);
+    out.Fields = FileFieldsOfTexts(
+        [&layout](std::string_view key) {
+            const auto found = std::find_if(layout.Items.begin(), layout.Items.end(),
+                                            [&](const auto& item) { return item.first == key; });
+            return found == layout.Items.end() ? std::string() : found->second;
+        },
+        entryName);
     const bool alac = layout.SampleEntry == "alac";
     out.Format = alac ? "mp4-alac" : layout.SampleEntry == "mp4a" ? "mp4-aac" : "mp4";
     out.Codec = alac ? "ALAC" : layout.SampleEntry == "mp4a" ? "AAC" : "";
-    // TagLib reads the facts of some ALAC layouts only: the sample entry and
-    // the media data give them.
-    if (out.SampleRate == 0) {
-        out.SampleRate = layout.SampleRate;
-        out.Channels = layout.Channels;
-    }
-    if (out.AudioBitRate == 0 && out.Duration > 0) {
+    out.Duration = layout.Duration;
+    out.SampleRate = layout.SampleRate;
+    out.Channels = layout.Channels;
+    out.Fields.Length = out.Duration / kMillisecondsPerSecond;
+    if (out.Duration > 0) {
         out.AudioBitRate = static_cast<int32_t>(
             std::min<uint64_t>(layout.MediaBytes * 8 * kMillisecondsPerSecond / static_cast<uint64_t>(out.Duration),
                                INT32_MAX));
