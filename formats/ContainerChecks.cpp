@@ -24,6 +24,12 @@ constexpr size_t kBlockHeaderSize = 4;
 constexpr uint8_t kLastBlock = 0x80;
 constexpr uint8_t kTypeMask = 0x7F;
 constexpr uint8_t kVorbisComment = 4;
+constexpr uint8_t kStreamInfo = 0;
+constexpr int64_t kStreamInfoSize = 34;
+// Within STREAMINFO, after the block and frame sizes: 20 bits of sample
+// rate, 3 of channels less one, 5 of bits per sample less one, 36 of samples.
+constexpr size_t kPackedAt = 10;
+constexpr int kMillisecondsPerSecond = 1000;
 } // namespace flac
 
 namespace ogg {
@@ -200,6 +206,21 @@ void ReadItem(std::string_view name, const uint8_t* body, size_t size, TMp4Layou
         layout.Items.emplace_back(known->Name, std::move(text));
 }
 
+// The sample rate, channels and length from a STREAMINFO block of at least
+// its 34 bytes.
+void ReadStreamInfo(const uint8_t* block, TFlacLayout& layout)
+{
+    const uint64_t packed = ReadUInt64BE(block + flac::kPackedAt);
+    const auto rate = static_cast<uint32_t>(packed >> 44);
+    const auto samples = packed & ((uint64_t{1} << 36) - 1);
+    layout.SampleRate = static_cast<int32_t>(rate);
+    layout.Channels = static_cast<int32_t>((packed >> 41 & 0x7) + 1);
+    if (rate != 0)
+        layout.Duration = static_cast<int32_t>(
+            std::min<uint64_t>(samples / rate * flac::kMillisecondsPerSecond + samples % rate * flac::kMillisecondsPerSecond / rate,
+                               INT32_MAX));
+}
+
 // What the walk learns of the track it is in.
 struct TTrackLook {
     std::string Handler;
@@ -270,8 +291,9 @@ void CheckChildAtoms(const uint8_t* data, size_t size, std::string_view parent, 
 
 } // namespace
 
-void CheckVorbisComment(const uint8_t* data, size_t size)
+TNamedTexts CheckVorbisComment(const uint8_t* data, size_t size)
 {
+    TNamedTexts comments;
     size_t at = 0;
     const auto length = [&](const char* cause) {
         if (size - at < kLengthSize)
@@ -290,12 +312,24 @@ void CheckVorbisComment(const uint8_t* data, size_t size)
     // Each comment takes at least its length.
     if (count > (size - at) / kLengthSize)
         Fail("Vorbis comment count runs past the end of its block");
-    for (uint32_t comment = 0; comment < count; ++comment)
-        at += length("Vorbis comment runs past the end of its block");
+    for (uint32_t comment = 0; comment < count; ++comment) {
+        const uint32_t commentLength = length("Vorbis comment runs past the end of its block");
+        const std::string_view text = NameAt(data + at, commentLength);
+        at += commentLength;
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            continue;
+        std::string name(text.substr(0, equals));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+        comments.emplace_back(std::move(name), DecodeId3Text(id3text::kUtf8, text.substr(equals + 1)));
+    }
+    return comments;
 }
 
-void CheckFlacMetadata(TStream& stream)
+TFlacLayout CheckFlacMetadata(TStream& stream)
 {
+    TFlacLayout layout;
     const int64_t size = stream.Size();
     int64_t at = FlacStart(stream);
     std::array<uint8_t, flac::kMarker.size()> marker{};
@@ -311,15 +345,21 @@ void CheckFlacMetadata(TStream& stream)
         const int64_t length = int64_t{header[1]} << 16 | int64_t{header[2]} << 8 | header[3];
         if (length > size - at)
             Fail("FLAC metadata block runs past the end of the file");
-        if ((header[0] & flac::kTypeMask) == flac::kVorbisComment) {
+        const uint8_t type = header[0] & flac::kTypeMask;
+        if (type == flac::kVorbisComment || (type == flac::kStreamInfo && length >= flac::kStreamInfoSize)) {
             std::vector<uint8_t> block(static_cast<size_t>(length));
             if (!ReadAt(stream, at, block.data(), length))
                 Fail("FLAC metadata block runs past the end of the file");
-            CheckVorbisComment(block.data(), block.size());
+            if (type == flac::kVorbisComment)
+                layout.Comments = CheckVorbisComment(block.data(), block.size());
+            else
+                ReadStreamInfo(block.data(), layout);
         }
         at += length;
-        if ((header[0] & flac::kLastBlock) != 0)
-            return;
+        if ((header[0] & flac::kLastBlock) != 0) {
+            layout.AudioBytes = size - at;
+            return layout;
+        }
     }
 }
 

@@ -14,14 +14,30 @@
 // recursion). Each raises EFormatError with the cause.
 namespace sonvira {
 
+// Named texts of a file: names in upper case ("ARTIST"), values as UTF-8, in
+// the file's order.
+using TNamedTexts = std::vector<std::pair<std::string, std::string>>;
+
 // The Vorbis comment block after its packet marker: vendor length and text,
 // the comment count and each comment's length, all within size bytes.
-void CheckVorbisComment(const uint8_t* data, size_t size);
+// Returns the comments ("NAME=value") as named texts.
+TNamedTexts CheckVorbisComment(const uint8_t* data, size_t size);
+
+// What a FLAC stream's metadata tells.
+struct TFlacLayout {
+    TNamedTexts Comments;
+    int32_t SampleRate = 0;
+    int32_t Channels = 0;
+    int32_t Duration = 0;       // milliseconds, from the stream's sample count
+    int64_t AudioBytes = 0;     // from the end of the metadata to the end of the file
+};
 
 // A FLAC stream from the stream's start (after an ID3v2 tag when there is
 // one): its "fLaC" marker and the chain of metadata block headers, each block
-// within the file, and the Vorbis comment block's inner lengths.
-void CheckFlacMetadata(TStream& stream);
+// within the file, and the Vorbis comment block's inner lengths. Reads the
+// stream information and the comments on the way: TagLib's reading of the
+// same blocks cost more than the rest of a run spends on a file.
+TFlacLayout CheckFlacMetadata(TStream& stream);
 
 // The Ogg codec of the stream's first packet.
 enum class TOggCodec { Vorbis, Opus };
@@ -39,7 +55,7 @@ struct TMp4Layout {
     int32_t Duration = 0;       // milliseconds, from the movie header
     // The items of the tag ("ilst") under their Vorbis comment names
     // ("ARTIST", "TRACKNUMBER" as "N/M"), texts as UTF-8.
-    std::vector<std::pair<std::string, std::string>> Items;
+    TNamedTexts Items;
 };
 
 // The MP4 atoms from the stream's start: each top-level atom within the file,

@@ -3,8 +3,6 @@
 #include "formats/ContainerChecks.h"
 #include "formats/TagLibStream.h"
 
-#include <taglib/flacfile.h>
-#include <taglib/id3v2framefactory.h>
 #include <taglib/opusfile.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
@@ -76,17 +74,44 @@ void CheckOggComment(TagLib::Ogg::File& file, size_t marker)
     CheckVorbisComment(reinterpret_cast<const uint8_t*>(packet.data()) + marker, packet.size() - marker);
 }
 
+// The fields from named texts, the first of each name.
+TFileFields FieldsOf(const TNamedTexts& texts, std::string_view entryName)
+{
+    return FileFieldsOfTexts(
+        [&texts](std::string_view key) {
+            const auto found =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == key; });
+            return found == texts.end() ? std::string() : found->second;
+        },
+        entryName);
+}
+
+// The bit rate of audioBytes over duration milliseconds, within 32 bits.
+int32_t BitRateOf(uint64_t audioBytes, int32_t duration)
+{
+    if (duration <= 0)
+        return 0;
+    return static_cast<int32_t>(
+        std::min<uint64_t>(audioBytes * 8 * kMillisecondsPerSecond / static_cast<uint64_t>(duration), INT32_MAX));
+}
+
+// FLAC files are read by the structure check's own walk of the metadata
+// blocks: TagLib's reading of them cost more than the rest of a run per file.
 TFormatFile ReadFlac(TStream& stream, std::string_view entryName)
 {
-    CheckFlacMetadata(stream);
-    TTagLibStream io(stream);
-    TagLib::FLAC::File file(&io, TagLib::ID3v2::FrameFactory::instance(), true,
-                            TagLib::AudioProperties::Average);
-    Confirm(io, file.isValid(), "Not a readable FLAC file");
+    const TFlacLayout layout = CheckFlacMetadata(stream);
+    if (layout.SampleRate == 0)
+        throw EFormatError("No FLAC stream information");
     TFormatFile out;
     out.Format = "flac";
     out.Codec = "FLAC";
-    Fill(out, file.properties(), file.audioProperties(), entryName);
+    out.Fields = FieldsOf(layout.Comments, entryName);
+    out.SampleRate = layout.SampleRate;
+    out.Channels = layout.Channels;
+    out.Duration = layout.Duration;
+    out.AudioBitRate = BitRateOf(static_cast<uint64_t>(std::max<int64_t>(layout.AudioBytes, 0)), out.Duration);
+    out.Fields.BitRate = out.AudioBitRate / kBitsPerKilobit;
+    out.Fields.Length = out.Duration / kMillisecondsPerSecond;
     return out;
 }
 
@@ -122,13 +147,7 @@ TFormatFile ReadMp4(TStream& stream, std::string_view entryName)
     const TMp4Layout layout = CheckMp4Atoms(stream);
     TFormatFile out;
     out.HasVideo = layout.HasVideo;
-    out.Fields = FileFieldsOfTexts(
-        [&layout](std::string_view key) {
-            const auto found = std::find_if(layout.Items.begin(), layout.Items.end(),
-                                            [&](const auto& item) { return item.first == key; });
-            return found == layout.Items.end() ? std::string() : found->second;
-        },
-        entryName);
+    out.Fields = FieldsOf(layout.Items, entryName);
     const bool alac = layout.SampleEntry == "alac";
     out.Format = alac ? "mp4-alac" : layout.SampleEntry == "mp4a" ? "mp4-aac" : "mp4";
     out.Codec = alac ? "ALAC" : layout.SampleEntry == "mp4a" ? "AAC" : "";
@@ -136,12 +155,8 @@ TFormatFile ReadMp4(TStream& stream, std::string_view entryName)
     out.SampleRate = layout.SampleRate;
     out.Channels = layout.Channels;
     out.Fields.Length = out.Duration / kMillisecondsPerSecond;
-    if (out.Duration > 0) {
-        out.AudioBitRate = static_cast<int32_t>(
-            std::min<uint64_t>(layout.MediaBytes * 8 * kMillisecondsPerSecond / static_cast<uint64_t>(out.Duration),
-                               INT32_MAX));
-        out.Fields.BitRate = out.AudioBitRate / kBitsPerKilobit;
-    }
+    out.AudioBitRate = BitRateOf(layout.MediaBytes, out.Duration);
+    out.Fields.BitRate = out.AudioBitRate / kBitsPerKilobit;
     return out;
 }
 
