@@ -35,14 +35,15 @@ templates, root, spec = sys.argv[1], sys.argv[2], sys.argv[3:]
 n = 0
 for ext, count in zip(spec[::2], spec[1::2]):
     for i in range(int(count)):
-        artist, album, track = 'Artist %d' % (n % 97), 'Album %d' % (n % 13), i % 20 + 1
+        # Albums of ten tracks, four to an artist, as the MP3 tree holds them.
+        artist, album, track = 'Artist %d' % (n // 40), 'Album %d' % (n // 10 % 4), n % 10 + 1
         folder = os.path.join(root, 'mixed', artist, album)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, '%s %05d.%s' % (ext, i, ext))
         shutil.copyfile(os.path.join(templates, 'template.' + ext), path)
         f = mutagen.File(path)
         if isinstance(f, MP4):
-            f['\xa9ART'], f['\xa9alb'], f['\xa9nam'], f['trkn'] = [artist], [album], ['Song %d' % i], [(track, 20)]
+            f['\xa9ART'], f['\xa9alb'], f['\xa9nam'], f['trkn'] = [artist], [album], ['Song %d' % i], [(track, 10)]
         else:
             f['ARTIST'], f['ALBUM'], f['TITLE'], f['TRACKNUMBER'] = [artist], [album], ['Song %d' % i], [str(track)]
         f.save()
@@ -76,7 +77,7 @@ CorpusSummary GenerateMixed(const std::string& root, int files, uint64_t seed)
 
 CorpusSummary EnsureMixedCorpus(const std::string& root, int files, uint64_t seed)
 {
-    return EnsureTree(root, "mixed " + std::to_string(files) + " seed " + std::to_string(seed),
+    return EnsureTree(root, "mixed albums of 10, " + std::to_string(files) + " seed " + std::to_string(seed),
                       [&] { return GenerateMixed(root, files, seed); });
 }
 
