@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
-// Structure checks that run before TagLib reads a file: TagLib passes over
-// some damage silently (a comment count past its block leaves the tag empty)
-// or not at all (an MP4 atom that holds itself again and again is read by
-// recursion). Each raises EFormatError with the cause.
+// The structure of FLAC, Ogg and MP4 files, checked within its bounds, and
+// what the walks read on the way. TagLib passes over some damage silently (a
+// comment count past its block leaves the tag empty) or not at all (an MP4
+// atom that holds itself again and again is read by recursion), and its
+// reading of FLAC metadata and of MP4 atoms cost more than the rest of a run
+// per file: FLAC and MP4 files are read here alone, Ogg files by TagLib after
+// the check of their comment packet. Each raises EFormatError with the cause.
 namespace sonvira {
 
 // Named texts of a file: names in upper case ("ARTIST"), values as UTF-8, in

@@ -1,5 +1,7 @@
 #include "formats/FormatReader.h"
 
+#include "formats/ContainerChecks.h"
+
 #include "tests/support/FormatClips.h"
 #include "tests/support/SkipOutsideCi.h"
 #include "tests/support/TempDir.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace sonvira {
 namespace {
@@ -226,6 +229,29 @@ TEST(FormatReaderTest, BrokenFilesOfEachFormatGiveTheirCause)
             EXPECT_STREQ(failure.what(), broken.Cause);
         }
     }
+}
+
+// A Vorbis comment block: vendor, count, then each comment with its length.
+test::Bytes CommentBlock(const std::vector<std::string>& comments)
+{
+    test::Bytes block(8, 0); // an empty vendor text, then the count
+    PutUInt32(block, 4, static_cast<uint32_t>(comments.size()), false);
+    for (const std::string& comment : comments) {
+        const size_t at = block.size();
+        block.resize(at + 4);
+        PutUInt32(block, at, static_cast<uint32_t>(comment.size()), false);
+        block.insert(block.end(), comment.begin(), comment.end());
+    }
+    return block;
+}
+
+TEST(FormatReaderTest, VorbisCommentNamesInAnyCaseAndTextsAsUtf8)
+{
+    const test::Bytes block = CommentBlock({"artist=Band", "Title=Song", "no equals sign", "=no name",
+                                            "ARTIST=Second", std::string("ALBUM=Caf\xE9", 10)});
+    const TNamedTexts texts = CheckVorbisComment(block.data(), block.size());
+    const TNamedTexts expected{{"ARTIST", "Band"}, {"TITLE", "Song"}, {"ARTIST", "Second"}, {"ALBUM", "Caf\uFFFD"}};
+    EXPECT_EQ(texts, expected);
 }
 
 }
