@@ -25,25 +25,32 @@ constexpr int32_t kMillisecondsPerSecond = 1000;
 constexpr size_t kVorbisCommentMarker = 7; // "\x03vorbis"
 constexpr size_t kOpusCommentMarker = 8;   // "OpusTags"
 
-// The fields from TagLib's named texts (Vorbis comment names for every
-// format) and the facts from its audio properties.
+// The fields from named texts, the first of each name.
+TFileFields FieldsOf(const TNamedTexts& texts, std::string_view entryName)
+{
+    return FileFieldsOfTexts(
+        [&texts](std::string_view key) {
+            const auto found =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == key; });
+            return found == texts.end() ? std::string() : found->second;
+        },
+        entryName);
+}
+
+// The fields from the Vorbis comment TagLib read of an Ogg file, and the
+// facts from its audio properties.
 void Fill(TFormatFile& out, const TagLib::PropertyMap& texts, const TagLib::AudioProperties* audio,
           std::string_view entryName)
 {
     // Each name and first value turned into UTF-8 once: the fields look up
     // more names than a file usually has.
-    std::vector<std::pair<std::string, std::string>> named;
+    TNamedTexts named;
     named.reserve(texts.size());
     for (const auto& [key, values] : texts) {
         if (!values.isEmpty())
             named.emplace_back(key.to8Bit(true), values.front().to8Bit(true));
     }
-    out.Fields = FileFieldsOfTexts(
-        [&named](std::string_view key) {
-            const auto found = std::find_if(named.begin(), named.end(), [&](const auto& text) { return text.first == key; });
-            return found == named.end() ? std::string() : found->second;
-        },
-        entryName);
+    out.Fields = FieldsOf(named, entryName);
     if (audio != nullptr) {
         out.Duration = audio->lengthInMilliseconds();
         // A hostile header can claim any rate: it is kept within 32 bits.
@@ -72,18 +79,6 @@ void CheckOggComment(TagLib::Ogg::File& file, size_t marker)
     if (packet.size() < marker)
         throw EFormatError("No Vorbis comment in the Ogg file");
     CheckVorbisComment(reinterpret_cast<const uint8_t*>(packet.data()) + marker, packet.size() - marker);
-}
-
-// The fields from named texts, the first of each name.
-TFileFields FieldsOf(const TNamedTexts& texts, std::string_view entryName)
-{
-    return FileFieldsOfTexts(
-        [&texts](std::string_view key) {
-            const auto found =
-                std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == key; });
-            return found == texts.end() ? std::string() : found->second;
-        },
-        entryName);
 }
 
 // The bit rate of audioBytes over duration milliseconds, within 32 bits.
