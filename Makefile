@@ -42,7 +42,8 @@ test-sanitize:
 
 # Optimised build of the benchmarks: the hot paths (Google Benchmark), then the
 # whole run over a generated tree of 10,000 files (and rename runs over copies
-# of it with the run journal and without), figures in bench.json, then how the
+# of it with the run journal and without, and a mixed tree of MP3, FLAC, M4A,
+# Ogg and Opus files against the MP3 tree), figures in bench.json, then how the
 # names of both modes keep the tags' letters on that tree.
 $(BENCH_DIR)/build.ninja:
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONVIRA_WERROR=ON -DSONVIRA_BENCH=ON $(CMAKE_FLAGS)

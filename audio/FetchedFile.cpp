@@ -1,5 +1,6 @@
 #include "audio/FetchedFile.h"
 
+#include "formats/AudioFormats.h"
 #include "tags/ID3Tags.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ constexpr int64_t kFirstRead = 4096;
 // on the run's thread, which waits for the disk on a first run.
 constexpr int64_t kPastTag = 4096;
 constexpr int64_t kTrailerSize = 128;
+// The formats beyond MP3 keep their tags in the metadata blocks at the start
+// (FLAC, Ogg's first pages) and often at the end (an MP4 movie atom written
+// after the media, Ogg's last page for the length): more of both is fetched,
+// so that reading them costs no further reads.
+constexpr int64_t kOtherFormatHead = 16384;
+constexpr int64_t kOtherFormatTail = 4096;
 } // namespace fetch
 
 // Appends count bytes of file from offset to bytes; false when fewer came
@@ -55,7 +62,9 @@ TFetchedFile FetchFile(std::string path, int64_t maxHead)
     std::vector<uint8_t>& head = fetched.Head;
     try {
         const int64_t size = file.Size();
-        const int64_t first = std::min({size, maxHead, fetch::kFirstRead});
+        const TContainer container = ContainerOf(fetched.Path);
+        const bool otherFormat = container != TContainer::None && container != TContainer::Mp3;
+        const int64_t first = std::min({size, maxHead, otherFormat ? fetch::kOtherFormatHead : fetch::kFirstRead});
         if (AppendRead(file, head, 0, first)) {
             const int64_t headEnd = std::min({size, maxHead, TagEnd(head) + fetch::kPastTag});
             if (headEnd > first)
@@ -63,7 +72,8 @@ TFetchedFile FetchFile(std::string path, int64_t maxHead)
         }
         const auto held = static_cast<int64_t>(head.size());
         if (size > held) {
-            const int64_t tailStart = std::max(held, size - fetch::kTrailerSize);
+            const int64_t tailStart =
+                std::max(held, size - (otherFormat ? fetch::kOtherFormatTail : fetch::kTrailerSize));
             // Bytes that are not where the file's size puts them are no use.
             if (!AppendRead(file, fetched.Tail, tailStart, size - tailStart))
                 fetched.Tail.clear();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <random>
@@ -451,10 +452,15 @@ CorpusSummary WriteEmptySongs(const std::string& root, int count)
     return summary;
 }
 
-// The tree at root as the stamp beside it records, or a new one from
-// generate when the stamp is missing or names other options.
-template <typename Generate>
-CorpusSummary EnsureTree(const std::string& root, const std::string& options, Generate generate)
+} // namespace
+
+CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& options)
+{
+    return Writer(root, options).Write(options.Mp3Files);
+}
+
+CorpusSummary EnsureTree(const std::string& root, const std::string& options,
+                         const std::function<CorpusSummary()>& generate)
 {
     const std::string stampPath = root + ".stamp";
     {
@@ -475,13 +481,6 @@ CorpusSummary EnsureTree(const std::string& root, const std::string& options, Ge
     if (!stamp)
         throw std::runtime_error("cannot write " + stampPath);
     return summary;
-}
-
-} // namespace
-
-CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& options)
-{
-    return Writer(root, options).Write(options.Mp3Files);
 }
 
 CorpusSummary EnsureCorpus(const std::string& root, const CorpusOptions& options)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A synthetic music library for the whole-run benchmark: valid MP3 files in
@@ -23,6 +24,11 @@ struct CorpusSummary {
 // real bytes where an analysis reads (ID3v2 tag, the first frames with any
 // Xing header, the ID3v1 trailer) and a hole for the rest of its audio.
 CorpusSummary GenerateCorpus(const std::string& root, const CorpusOptions& options);
+
+// The tree at root as the stamp beside it (root + ".stamp") records, or a new
+// one from generate when the stamp is missing or names other options.
+CorpusSummary EnsureTree(const std::string& root, const std::string& options,
+                         const std::function<CorpusSummary()>& generate);
 
 // Generates the library into root unless root already holds one made from
 // the same options (recorded in root + ".stamp"); a stale one is replaced.

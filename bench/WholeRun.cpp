@@ -13,6 +13,7 @@
 // --rename). It prints files per
 // second, peak memory and the ratios, and writes everything as JSON.
 #include "bench/Corpus.h"
+#include "bench/MixedCorpus.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,8 @@ using nlohmann::json;
 
 constexpr const char* kUsage =
     "Usage: sonvira-bench-run [--files N] [--seed S] [--runs R] [--grid-rows M] [--grid-runs G]\n"
-    "                         [--no-window] [--no-cold] [--no-rename] [--corpus DIR] [--json FILE]\n"
+    "                         [--no-window] [--no-cold] [--no-rename] [--no-mixed] [--corpus DIR]\n"
+    "                         [--json FILE]\n"
     "                         [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
@@ -55,7 +57,10 @@ constexpr const char* kUsage =
     "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
     "in place) over a fresh copy of the tree (DIR-rename, written and synced first),\n"
     "with its journal (below DIR-rename-state) and with --no-journal, and the rename\n"
-    "floor (sonvira-bench-floor --rename) likewise. Writes the\n"
+    "floor (sonvira-bench-floor --rename) likewise. Then R times each, alternating,\n"
+    "sonvira-cli run --all-formats over a mixed tree of N files (DIR-mixed: 60 % MP3,\n"
+    "25 % FLAC, 10 % M4A, 5 % Ogg Vorbis and Opus) and sonvira-cli run over the MP3\n"
+    "tree, warm and, as root, cold: the ratio of their times per file. Writes the\n"
     "figures to FILE (default bench.json). PROGRAM stands in for this build's\n"
     "sonvira-cli.\n";
 
@@ -67,6 +72,7 @@ struct Options {
     bool Window = SONVIRA_BENCH_HAS_WINDOW;
     bool Cold = true;
     bool Rename = true;
+    bool Mixed = true;
     std::string CorpusDir = "corpus";
     std::string JsonPath = "bench.json";
     std::string CliPath = SONVIRA_CLI_PATH;
@@ -320,10 +326,11 @@ public:
         }
         const json cold = options_.Cold ? MeasureCold() : json();
         const json rename = options_.Rename ? MeasureRename() : json();
+        const json mixed = options_.Mixed ? MeasureMixed() : json();
         const std::string loadAtEnd = LoadAverage();
 
         Print({floor, cli, unicode, window, method, pattern}, {cliOverFloor, unicodeOverCli, windowOverCli,
-              patternOverMethod}, grid, cold, rename, loadAtStart, loadAtEnd);
+              patternOverMethod}, grid, cold, rename, mixed, loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -356,6 +363,46 @@ private:
                 {"Cli", cli.ToJson(files_)},
                 {"RatioCliOverFloor", cliOverFloor},
                 {"MedianRatioCliOverFloor", Median(cliOverFloor)}};
+    }
+
+    // Test runs over the mixed tree (--all-formats) and over the MP3 tree,
+    // alternating which goes first: the ratio of their times per file, warm
+    // and, where the page cache can be dropped, cold.
+    json MeasureMixed() const
+    {
+        const std::string tree = options_.CorpusDir + "-mixed";
+        const int mixedFiles = EnsureMixedCorpus(tree, options_.Corpus.Mp3Files, options_.Corpus.Seed).Mp3Files;
+        Expect("mixed rows", Cli(tree, {"--all-formats"}).OutputLines, mixedFiles);
+        json figures;
+        for (const bool cold : {false, true}) {
+            if (cold && (!options_.Cold || !DropCaches()))
+                break;
+            Series mixed("mixed"), mp3("mp3");
+            std::vector<double> ratios;
+            for (int round = 0; round < options_.Runs; ++round) {
+                double mixedSeconds = 0, mp3Seconds = 0;
+                for (int slot = 0; slot < 2; ++slot) {
+                    if (cold)
+                        DropCaches();
+                    if ((round + slot) % 2 == 0) {
+                        const ChildRun child = Cli(tree, {"--all-formats"});
+                        mixedSeconds = child.WallSeconds;
+                        mixed.Add(mixedSeconds, child);
+                    } else {
+                        const ChildRun child = Cli(options_.CorpusDir);
+                        mp3Seconds = child.WallSeconds;
+                        mp3.Add(mp3Seconds, child);
+                    }
+                }
+                ratios.push_back((mixedSeconds / mixedFiles) / (mp3Seconds / files_));
+            }
+            figures[cold ? "Cold" : "Warm"] = {{"Mixed", mixed.ToJson(mixedFiles)},
+                                               {"Mp3", mp3.ToJson(files_)},
+                                               {"RatioMixedOverMp3", ratios},
+                                               {"MedianRatioMixedOverMp3", Median(ratios)}};
+        }
+        figures["MixedFiles"] = mixedFiles;
+        return figures;
     }
 
     // Rename runs with the journal and with --no-journal, and the rename
@@ -511,7 +558,7 @@ private:
     };
 
     void Print(const Contenders& series, const Ratios& ratios, const json& grid, const json& cold, const json& rename,
-               const std::string& loadAtStart, const std::string& loadAtEnd) const
+               const json& mixed, const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
         const auto& [cliOverFloor, unicodeOverCli, windowOverCli, patternOverMethod] = ratios;
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
@@ -561,6 +608,19 @@ private:
             std::printf("ratio rename/floor (per renamed file, the run with its journal): %.3f\n",
                         rename.at("MedianRatioRenameOverFloor").get<double>());
         }
+        if (mixed.is_object()) {
+            for (const char* kind : {"Warm", "Cold"}) {
+                if (!mixed.contains(kind))
+                    continue;
+                const json& figures = mixed.at(kind);
+                std::printf("mixed tree (%d files), %s, median s: mixed %.4f, mp3 %.4f\n",
+                            mixed.at("MixedFiles").get<int>(), kind,
+                            figures.at("Mixed").at("MedianSeconds").get<double>(),
+                            figures.at("Mp3").at("MedianSeconds").get<double>());
+                std::printf("ratio %smixed/mp3 (per file): %.3f\n", kind == std::string("Cold") ? "cold " : "",
+                            figures.at("MedianRatioMixedOverMp3").get<double>());
+            }
+        }
         std::printf("load average at end: %s\n", loadAtEnd.c_str());
 
         json out = {{"Files", files_},
@@ -589,6 +649,8 @@ private:
             out["Cold"] = cold;
         if (rename.is_object())
             out["Rename"] = rename;
+        if (mixed.is_object())
+            out["Mixed"] = mixed;
         std::ofstream file(options_.JsonPath, std::ios::trunc);
         file << out.dump(2) << '\n';
         if (!file)
@@ -615,6 +677,10 @@ std::optional<Options> ParseArguments(int argc, char** argv)
         }
         if (arg == "--no-rename") {
             options.Rename = false;
+            continue;
+        }
+        if (arg == "--no-mixed") {
+            options.Mixed = false;
             continue;
         }
         if (i + 1 >= argc)

@@ -200,6 +200,8 @@ void TCliRunView::RowWritten(int row, RowKind kind)
             line_ += ",\"Note\":";
             AppendJsonString(line_, note_);
         }
+        if (notStamped_)
+            line_ += ",\"Stamped\":false";
         // The run's first row says which pattern named the files.
         if (row == 1 && !settings_.Pattern.empty()) {
             line_ += ",\"Pattern\":";
@@ -217,6 +219,7 @@ void TCliRunView::RowWritten(int row, RowKind kind)
     for (auto& cell : cells_)
         cell.clear();
     note_.clear();
+    notStamped_ = false;
     targetPath_.clear();
 }
 

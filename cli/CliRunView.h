@@ -20,6 +20,7 @@ struct RunSettings {
     int Method = 0;
     std::string Pattern; // the user's naming pattern (--pattern), instead of the method
     bool NumberClashingNames = false; // --on-clash number
+    bool AllAudioFormats = false;     // --all-formats
     std::string MoveTo;
     bool SubDirectories = true;
     bool KeepAllLetters = false;
@@ -56,7 +57,7 @@ public:
         return {settings_.Directory,      settings_.Filter, settings_.Method,
                 settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
                 settings_.KeepAllLetters, settings_.Journal,        settings_.Pattern,
-                settings_.NumberClashingNames, settings_.Tidy};
+                settings_.NumberClashingNames, settings_.Tidy, settings_.AllAudioFormats};
     }
     bool StopProcessing() override;
 
@@ -73,6 +74,7 @@ public:
     void SetTopRow(int) override {}
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int, const std::string& note) override { note_ = note; }
+    void SetRowNotStamped(int) override { notStamped_ = true; }
     void SetRowTarget(int row, const std::string& targetPath) override;
 
     void FilePlanned(int, const TPlannedFile& file) override
@@ -120,6 +122,7 @@ private:
     std::array<std::string, kColumns> header_;
     std::array<std::string, kColumns> cells_;
     std::string note_; // of the row being written
+    bool notStamped_ = false; // the row's file gets no stamp
     std::string targetPath_; // of the row being written, when it is a built one
     std::string line_; // the JSON row being built
     std::array<size_t, kColumns> widths_;

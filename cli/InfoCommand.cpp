@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
+#include "formats/FormatReader.h"
 #include "platform/JsonText.h"
 #include "tags/TextEncoding.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -124,6 +126,7 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
 
     return Object({
         {"Path", JsonString(path)},
+        {"Format", JsonString("mp3")},
         {"FileSize", Number(info.FileSize)},
         {"FileDate", Number(info.FileDate)},
         {"FileAttributes", Number(info.FileAttributes)},
@@ -174,6 +177,34 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
                         {"Comment", JsonString(tag.Comment)},
                         {"Genre", Number(tag.Genre)}})},
     });
+}
+
+// A file of another format: the keys that apply to it, the facts its reader
+// gives and its fields as UTF-8.
+std::string FormatJson(const std::string& path, const TFormatFile& file, int64_t size)
+{
+    const TFileFields& fields = file.Fields;
+    return Object({{"Path", JsonString(path)},
+                   {"Format", JsonString(file.Format)},
+                   {"Codec", JsonString(file.Codec)},
+                   {"FileSize", Number(size)},
+                   {"Duration", Number(file.Duration)},
+                   {"AudioBitRate", Number(file.AudioBitRate)},
+                   {"SampleRate", Number(file.SampleRate)},
+                   {"Channels", Number(file.Channels)},
+                   {"HasVideo", Boolean(file.HasVideo)},
+                   {"Tag", Object({{"Title", JsonString(fields.Title)},
+                                   {"Artist", JsonString(fields.Artist)},
+                                   {"AlbumArtist", JsonString(fields.AlbumArtist)},
+                                   {"Album", JsonString(fields.Album)},
+                                   {"Track", Number(fields.Track)},
+                                   {"Tracks", Number(fields.Tracks)},
+                                   {"Disc", Number(fields.Disc)},
+                                   {"Discs", Number(fields.Discs)},
+                                   {"Year", JsonString(fields.Year)},
+                                   {"Genre", JsonString(fields.Genre)},
+                                   {"Composer", JsonString(fields.Composer)},
+                                   {"Compilation", Boolean(fields.Compilation)}})}});
 }
 
 // --- Text: for people.
@@ -239,6 +270,29 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
         << "  File size: " << info.FileSize << " bytes\n";
 }
 
+void PrintFormatText(std::ostream& out, const std::string& path, const TFormatFile& file, int64_t size)
+{
+    constexpr int32_t kBitsPerKilobit = 1000;
+    const TFileFields& fields = file.Fields;
+    out << Printable(path) << '\n'
+        << "  Format:    " << file.Format << (file.HasVideo ? " (with video: not named)" : "") << '\n'
+        << "  Title:     " << Printable(fields.Title) << '\n'
+        << "  Artist:    " << Printable(fields.Artist)
+        << (fields.AlbumArtist.empty() ? std::string() : "; album artist " + Printable(fields.AlbumArtist)) << '\n'
+        << "  Album:     " << Printable(fields.Album) << '\n'
+        << "  Track:     " << fields.Track << '\n'
+        << "  Year:      " << Printable(fields.Year) << '\n'
+        << "  Genre:     " << Printable(fields.Genre) << '\n'
+        << "  Duration:  " << DurationText(file.Duration) << '\n'
+        << "  Bit rate:  "
+        << (file.AudioBitRate > 0 ? std::to_string((file.AudioBitRate + kBitsPerKilobit / 2) / kBitsPerKilobit) + " kbit/s"
+                                  : std::string("unknown"))
+        << '\n'
+        << "  Audio:     " << (file.Codec.empty() ? std::string("unknown codec") : file.Codec) << ", "
+        << file.SampleRate << " Hz, " << file.Channels << (file.Channels == 1 ? " channel" : " channels") << '\n'
+        << "  File size: " << size << " bytes\n";
+}
+
 } // namespace
 
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -248,8 +302,19 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     bool first = true;
     for (const std::string& path : options.Files) {
         TAudioInfo info;
+        std::optional<TFormatFile> other;
+        int64_t size = 0;
         try {
-            info.LoadFromFile(path);
+            // The formats beyond MP3 by their extension; any other name is
+            // analysed as an MP3 file, as it always was.
+            const TContainer container = ContainerOf(path);
+            if (container != TContainer::None && container != TContainer::Mp3) {
+                TFileStream file(path, TFileStream::Mode::Read);
+                size = file.Size();
+                other = ReadFormatFile(file, container, path.substr(path.rfind('/') + 1));
+            } else {
+                info.LoadFromFile(path);
+            }
         } catch (const std::exception& error) {
             status = kExitFailures;
             if (options.OutputFormat == Format::Json)
@@ -259,11 +324,14 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             continue;
         }
         if (options.OutputFormat == Format::Json) {
-            out << InfoJson(path, info) << '\n';
+            out << (other ? FormatJson(path, *other, size) : InfoJson(path, info)) << '\n';
         } else {
             if (!first)
                 out << '\n';
-            PrintText(out, path, info);
+            if (other)
+                PrintFormatText(out, path, *other, size);
+            else
+                PrintText(out, path, info);
             first = false;
         }
     }

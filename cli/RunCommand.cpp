@@ -74,6 +74,7 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args)
             Valued("--move-to", [&](const std::string& value) { moveTo = value; }),
             Valued("--format", [&](const std::string& value) { settings.Format = ParseFormat(value); }),
             Flag("--no-subdirs", [&] { settings.SubDirectories = false; }),
+            Flag("--all-formats", [&] { settings.AllAudioFormats = true; }),
             Flag("--unicode", [&] { settings.KeepAllLetters = true; }),
             Flag("--rename", [&] { settings.Rename = true; }),
             Flag("--tidy", [&] { settings.Tidy = true; }),
@@ -104,10 +105,18 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args)
         throw UsageError("--tidy goes with a method (6 to 12) or a pattern that moves files into folders");
     if (parsed.Plan && settings.Rename)
         throw UsageError("--plan goes with a test run: apply the plan to rename, not --rename");
+    // A plan names MP3 files only: the other formats' steps are not planned.
+    if (parsed.Plan && settings.AllAudioFormats)
+        throw UsageError("--plan cannot go with --all-formats: a plan names MP3 files only");
     if (parsed.Plan && parsed.Plan->empty())
         throw UsageError("--plan needs a file name, not an empty text");
     if (!settings.Journal && !settings.Rename)
         throw UsageError("--no-journal goes with --rename: a test run writes no journal");
+    // Files beyond MP3 get no stamp: the journal is their only record of
+    // their old names.
+    if (!settings.Journal && settings.AllAudioFormats)
+        throw UsageError("--no-journal cannot go with --all-formats: only the journal keeps the old names of files "
+                         "that get no stamp");
     settings.Directory = directory;
     // An empty text (an unset shell variable) would place the artist
     // directories below the root; the current directory of a scheduled job

@@ -7,8 +7,20 @@ namespace sonvira {
 
 namespace {
 
-// Lower case, without the full stop.
-constexpr std::array<std::string_view, 7> kAudioExtensions = {"mp3", "flac", "ogg", "oga", "opus", "m4a", "mp4"};
+struct TExtension {
+    std::string_view Name; // lower case, without the full stop
+    TContainer Container;
+};
+
+constexpr std::array<TExtension, 7> kAudioExtensions{{
+    {"mp3", TContainer::Mp3},
+    {"flac", TContainer::Flac},
+    {"ogg", TContainer::Ogg},
+    {"oga", TContainer::Ogg},
+    {"opus", TContainer::Ogg},
+    {"m4a", TContainer::Mp4},
+    {"mp4", TContainer::Mp4},
+}};
 
 char AsciiLower(char c)
 {
@@ -17,16 +29,33 @@ char AsciiLower(char c)
 
 }
 
-bool IsAudioFileName(std::string_view name)
+TContainer ContainerOf(std::string_view name)
 {
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos)
-        return false;
+        return TContainer::None;
     const std::string_view extension = name.substr(dot + 1);
-    return std::any_of(kAudioExtensions.begin(), kAudioExtensions.end(), [&](std::string_view known) {
-        return std::equal(extension.begin(), extension.end(), known.begin(), known.end(),
-                          [](char c, char lower) { return AsciiLower(c) == lower; });
-    });
+    for (const TExtension& known : kAudioExtensions) {
+        if (std::equal(extension.begin(), extension.end(), known.Name.begin(), known.Name.end(),
+                       [](char c, char lower) { return AsciiLower(c) == lower; }))
+            return known.Container;
+    }
+    return TContainer::None;
+}
+
+bool IsAudioFileName(std::string_view name)
+{
+    return ContainerOf(name) != TContainer::None;
+}
+
+std::string LowerCaseExtension(std::string_view name)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return {};
+    std::string extension(name.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(), AsciiLower);
+    return extension;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace sonvira {
@@ -9,5 +10,15 @@ namespace sonvira {
 // in any letter case. Deciding whether a folder still holds music uses it,
 // whichever formats a run itself takes.
 bool IsAudioFileName(std::string_view name);
+
+// The container a file name's extension stands for, in any letter case:
+// ".mp3"; ".flac"; ".ogg", ".oga" and ".opus" (Ogg Vorbis or Opus); ".m4a"
+// and ".mp4".
+enum class TContainer { None, Mp3, Flac, Ogg, Mp4 };
+TContainer ContainerOf(std::string_view name);
+
+// The extension of name from its last full stop on, in lower case (".flac"),
+// as a new name of the file keeps it; empty without a full stop.
+std::string LowerCaseExtension(std::string_view name);
 
 }

@@ -47,13 +47,16 @@ void NamePattern(const uint8_t* data, size_t size);
 void Wildcard(const uint8_t* data, size_t size);
 // ParsePlan over the bytes as a plan file; an accepted plan written out again.
 void PlanReader(const uint8_t* data, size_t size);
+// ReadFormatFile over the bytes after the first as a whole file of the
+// container (FLAC, Ogg, MP4) that the first byte chooses.
+void FormatReader(const uint8_t* data, size_t size);
 
 struct Target {
     std::string_view Name; // the fuzzer is fuzz_<Name>; its seeds are in fuzz/corpus/<Name>
     void (*Run)(const uint8_t* data, size_t size);
 };
 
-inline constexpr std::array<Target, 9> Targets{{
+inline constexpr std::array<Target, 10> Targets{{
     {"id3v2_frames", Id3v2Frames},
     {"id3v2_tag", Id3v2Tag},
     {"audio_info", AudioInfo},
@@ -63,6 +66,7 @@ inline constexpr std::array<Target, 9> Targets{{
     {"name_pattern", NamePattern},
     {"wildcard", Wildcard},
     {"plan_reader", PlanReader},
+    {"format_reader", FormatReader},
 }};
 
 } // namespace sonvira::fuzz

@@ -15,7 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # target and the longest input it is given: a tag body, a whole tag, a file past the
 # first-frame search limit (10240 bytes after the tag) with room for a
 # trailer, a search block, a trailer with bytes before it, a tag's texts and
-# a pattern, a name and a pattern, a plan file of a few lines.
+# a pattern, a name and a pattern, a plan file of a few lines, a small FLAC,
+# Ogg or MP4 file.
 targets=(
   "id3v2_frames 4096"
   "id3v2_tag 4096"
@@ -26,6 +27,7 @@ targets=(
   "name_pattern 1024"
   "wildcard 4096"
   "plan_reader 4096"
+  "format_reader 16384"
 )
 
 for entry in "${targets[@]}"; do

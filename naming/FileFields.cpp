@@ -82,6 +82,17 @@ std::string_view WithoutExtension(std::string_view entryName)
     return dot == std::string_view::npos || dot == 0 ? entryName : entryName.substr(0, dot);
 }
 
+// The first text of keys that is not empty.
+std::string FirstText(const TNamedText& text, std::initializer_list<std::string_view> keys)
+{
+    for (const std::string_view key : keys) {
+        std::string value = text(key);
+        if (!value.empty())
+            return value;
+    }
+    return {};
+}
+
 } // namespace
 
 TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName)
@@ -119,6 +130,38 @@ TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName)
     fields.BitRate = analyser.AudioBitRate / kBitsPerKilobit;
     fields.Length = analyser.Duration / kMillisecondsPerSecond;
     return fields;
+}
+
+TFileFields FileFieldsOfTexts(const TNamedText& text, std::string_view entryName)
+{
+    TFileFields fields;
+    fields.Artist = text("ARTIST");
+    fields.AlbumArtist = text("ALBUMARTIST");
+    fields.Album = text("ALBUM");
+    fields.Title = text("TITLE");
+    fields.Composer = text("COMPOSER");
+    fields.Genre = text("GENRE");
+    fields.Year = YearOf(FirstText(text, {"DATE", "YEAR"}));
+    SplitNumberOfTotal(text("TRACKNUMBER"), fields.Track, fields.Tracks);
+    if (fields.Tracks == 0)
+        fields.Tracks = LeadingNumber(FirstText(text, {"TRACKTOTAL", "TOTALTRACKS"}));
+    SplitNumberOfTotal(text("DISCNUMBER"), fields.Disc, fields.Discs);
+    if (fields.Discs == 0)
+        fields.Discs = LeadingNumber(FirstText(text, {"DISCTOTAL", "TOTALDISCS"}));
+    fields.Compilation = LeadingNumber(text("COMPILATION")) == 1 || fields.AlbumArtist == kVariousArtists;
+    fields.Name = DecodeId3Text(id3text::kUtf8, WithoutExtension(entryName));
+    return fields;
+}
+
+TID3v1Tag MergedTagOf(const TFileFields& fields)
+{
+    TID3v1Tag tag;
+    tag.SetField(TID3v1Tag::kTitle, Utf8ToWindows1252(fields.Title));
+    tag.SetField(TID3v1Tag::kArtist, Utf8ToWindows1252(fields.AlbumArtist.empty() ? fields.Artist : fields.AlbumArtist));
+    tag.SetField(TID3v1Tag::kAlbum, Utf8ToWindows1252(fields.Album));
+    tag.SetField(TID3v1Tag::kYear, fields.Year);
+    tag.SetTrack(fields.Track);
+    return tag;
 }
 
 } // namespace sonvira

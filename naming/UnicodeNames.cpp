@@ -44,6 +44,11 @@ TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser)
     return texts;
 }
 
+TUnicodeTexts UnicodeTextsOf(const TFileFields& fields)
+{
+    return {fields.AlbumArtist.empty() ? fields.Artist : fields.AlbumArtist, fields.Album, fields.Title, fields.Track};
+}
+
 NameParts BuildUnicodeNameParts(std::string_view pattern, const TUnicodeTexts& texts)
 {
     NameParts parts = JoinNamePieces(pattern, texts.Artist, texts.Album, texts.Title, texts.Track);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "naming/FileFields.h"
 #include "naming/NameBuilder.h"
 
 #include <cstdint>
@@ -21,6 +22,9 @@ struct TUnicodeTexts {
 };
 
 TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser);
+// The same texts of a file of another format, taken in the merge's order:
+// the album artist first, else the artist.
+TUnicodeTexts UnicodeTextsOf(const TFileFields& fields);
 
 // The new name in "Keep All Letters": the pattern's pieces of the Unicode
 // texts, cleaned by the Unicode cleaners.

@@ -69,9 +69,10 @@ bool DropsLetters(std::string_view unicode, size_t mergedLength)
     return false;
 }
 
-} // namespace
-
-bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser)
+// textsOf gives the file's full texts; it is called only when a field the
+// pattern names may have lost letters.
+template <typename TextsOf>
+bool DropsLettersOf(std::string_view pattern, const TID3v1Tag& merged, TextsOf textsOf)
 {
     const bool artist = pattern.find_first_of("aA") != std::string_view::npos && MayDropLetters(merged.Artist);
     const bool album = pattern.find_first_of("bB") != std::string_view::npos && MayDropLetters(merged.Album);
@@ -79,10 +80,22 @@ bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioI
     // Most names lose nothing, and are settled without decoding a text again.
     if (!artist && !album && !title)
         return false;
-    const TUnicodeTexts texts = UnicodeTextsOf(analyser);
+    const TUnicodeTexts texts = textsOf();
     return (artist && DropsLetters(texts.Artist, merged.Artist.size())) ||
            (album && DropsLetters(texts.Album, merged.Album.size())) ||
            (title && DropsLetters(texts.Title, merged.Title.size()));
+}
+
+} // namespace
+
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser)
+{
+    return DropsLettersOf(pattern, merged, [&] { return UnicodeTextsOf(analyser); });
+}
+
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, const TUnicodeTexts& texts)
+{
+    return DropsLettersOf(pattern, merged, [&] { return texts; });
 }
 
 } // namespace sonvira

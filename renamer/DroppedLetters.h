@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "naming/UnicodeNames.h"
 
 #include <string_view>
 
@@ -18,5 +19,7 @@ inline constexpr const char* kLettersDropped = "letters-dropped";
 // merged is what analyser.GetTag() gave; the analyser's texts are decoded
 // again only where merged holds such codes.
 bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser);
+// The same for a file of another format, whose full texts are at hand.
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, const TUnicodeTexts& texts);
 
 } // namespace sonvira

@@ -1,6 +1,8 @@
 #include "renamer/RenameRun.h"
 
 #include "audio/ReadAhead.h"
+#include "formats/AudioFormats.h"
+#include "formats/FormatReader.h"
 #include "platform/Directory.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -37,7 +39,6 @@ constexpr int kNewNameColumn = 3;
 // Pending events are handled when a directory's entry counter passes this.
 constexpr int kEntriesBetweenEvents = 10;
 
-constexpr std::string_view kNewExtension = ".mp3";
 constexpr std::string_view kOldNameStamp = "OLD:";
 constexpr char kDirPartDelimiter = '\\';
 
@@ -49,6 +50,7 @@ constexpr const char* kErrorMovingCell = "Error Moving";
 constexpr const char* kSkippedCell = "Skipped";
 constexpr const char* kSymbolicLink = "Symbolic link";
 constexpr const char* kNotARegularFile = "Not a regular file";
+constexpr const char* kNotAnAudioFile = "Not an audio file";
 constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kChangedSinceTestRun = "Changed since the test run";
 constexpr const char* kThroughLinkedFolder = "A folder of its path is a symbolic link";
@@ -102,6 +104,15 @@ public:
 private:
     bool kept_ = false;
 };
+
+// Raises when the file at path is no longer the one read (another program
+// replaced or changed it meanwhile).
+void ConfirmUnchanged(const std::string& path, const TFileIdentity& identity)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || TFileIdentity::Of(status) != identity)
+        throw Exception(kFileChanged);
+}
 
 // The trailer the stamp writes, or none when the file keeps its stamp. Where
 // the comment's width cuts the name, the cut falls between two UTF-8
@@ -157,6 +168,7 @@ void TRenameRun::ResetTable()
     Stopped = false;
     filterPassedOverDirectory_ = false;
     lastRowBuilt_ = false;
+    rowsNotStamped_ = false;
 }
 
 template <typename Fn>
@@ -205,7 +217,8 @@ void TRenameRun::Button1Click()
             if (inputs_.TidyUp && moves)
                 tidy_ = std::make_unique<TTidyUp>(*this, root);
             readAhead_ = std::make_unique<TReadAhead>(
-                [upcoming = TWalkAhead(root, inputs_.Filter, inputs_.ProcessSubDirectories)]() mutable {
+                [upcoming = TWalkAhead(root, inputs_.Filter, inputs_.ProcessSubDirectories,
+                                       inputs_.AllAudioFormats)]() mutable {
                     return upcoming.Next();
                 });
             WalkTree(root);
@@ -271,7 +284,7 @@ void TRenameRun::HandlePlannedFile(const TPlannedFile& planned)
             TFetchedFile file = FetchFile(planned.OldPath, TReadAhead::kMaxHead);
             TAudioInfo analyser;
             analyser.LoadFromFetched(file);
-            ProcessPlannedFile(planned, analyser);
+            ProcessPlannedFile(planned, {&analyser, nullptr});
             return;
         }
     } catch (const std::exception& failure) {
@@ -285,9 +298,9 @@ void TRenameRun::HandlePlannedFile(const TPlannedFile& planned)
                  refusal);
 }
 
-void TRenameRun::ProcessPlannedFile(const TPlannedFile& planned, TAudioInfo& analyser)
+void TRenameRun::ProcessPlannedFile(const TPlannedFile& planned, TRunFile file)
 {
-    if (analyser.Identity != planned.Identity)
+    if (file.Identity() != planned.Identity)
         throw Exception(kChangedSinceTestRun);
     const std::string directory = ExtractFilePath(planned.OldPath);
     const std::string targetFolder = ExtractFilePath(planned.NewPath);
@@ -303,7 +316,7 @@ void TRenameRun::ProcessPlannedFile(const TPlannedFile& planned, TAudioInfo& ana
                      : targetFolder;
     }
     RenameBuilt(directory, planned.OldPath.substr(directory.size()), newLoc,
-                newName.substr(0, newName.size() - kNewExtension.size()), planned.NewPath, moves, {}, analyser,
+                newName.substr(0, newName.size() - LowerCaseExtension(newName).size()), planned.NewPath, moves, {}, file,
                 nullptr);
 }
 
@@ -354,7 +367,8 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
     view_.SetStatusText(kProcessingDirectory + directory);
     auto names = std::make_shared<std::vector<std::string>>();
     const std::vector<TDirEntry> entries =
-        ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_);
+        ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_,
+                    inputs_.AllAudioFormats);
     const TListing listing = std::move(names);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
@@ -377,6 +391,7 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
 void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& directory, const TDirEntry& entry,
                              const TListing& listing)
 {
+    rowsNotStamped_ = false;
     if (entry.Kind == TEntryKind::Directory) {
         // "." and "..", and hidden directories, are passed over. A
         // sub-directory that cannot be listed raises here: its failure row
@@ -388,8 +403,10 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
         }
         return;
     }
-    if (!HasMp3Extension(entry.Name))
+    if (!RunTakesFile(entry.Name, inputs_.AllAudioFormats))
         return;
+    const TContainer container = ContainerOf(entry.Name);
+    rowsNotStamped_ = container != TContainer::Mp3;
     // A link would lead the stamp and the move to a file elsewhere, and a
     // fifo would block its reader: neither is opened.
     if (entry.Kind != TEntryKind::File) {
@@ -403,35 +420,51 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
     }
     const std::string path = directory + entry.Name;
     TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
+    if (container != TContainer::Mp3) {
+        const TFormatFile read = ReadFetchedFormatFile(file, container, entry.Name);
+        if (readAhead_)
+            readAhead_->Release(std::move(file));
+        ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), {nullptr, &read}, listing);
+        return;
+    }
     TAudioInfo analyser;
     analyser.LoadFromFetched(file);
     if (readAhead_)
         readAhead_->Release(std::move(file));
-    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), analyser, listing);
+    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), {&analyser, nullptr}, listing);
 }
 
 void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing,
                            const TPlannedFile* planned)
 {
-    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing, planned};
+    TPendingFile file{directory, entryName, nullptr, nullptr, {}, 0, listing, planned};
     try {
         const std::string path = directory + entryName;
         TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
-        file.Analyser->LoadFromFetched(fetched);
+        const TContainer container = ContainerOf(entryName);
+        if (container == TContainer::Mp3) {
+            file.Analyser = std::make_unique<TAudioInfo>();
+            file.Analyser->LoadFromFetched(fetched);
+        } else {
+            file.Other = std::make_unique<TFormatFile>(ReadFetchedFormatFile(fetched, container, entryName));
+        }
+        const TRunFile read{file.Analyser.get(), file.Other.get()};
         std::string target;
         if (planned) {
             // A file that changed since the test run is not journalled.
-            if (file.Analyser->Identity != planned->Identity)
+            if (read.Identity() != planned->Identity)
                 throw Exception(kChangedSinceTestRun);
             target = planned->NewPath;
-        } else if (const NameParts parts =
-                       PartsFor(MethodPatternOf(inputs_), directory, entryName, *file.Analyser, nullptr, listing);
-                   !parts.NamePart.empty()) {
-            target = TargetPath(directory, parts);
+        } else if (read.Other == nullptr || !read.Other->HasVideo) {
+            // A video is skipped by its row, never journalled.
+            const NameParts parts = PartsFor(MethodPatternOf(inputs_), directory, entryName, read, nullptr, listing);
+            if (!parts.NamePart.empty())
+                target = TargetPath(directory, entryName, parts);
         }
         if (!target.empty())
-            file.JournalId = record_->AddFile(path, target, fetched, file.Analyser->Identity,
-                                              StampBytes(file.Analyser->GetTag(), entryName));
+            file.JournalId = record_->AddFile(path, target, fetched, read.Identity(),
+                                              read.Mp3 != nullptr ? StampBytes(read.Mp3->GetTag(), entryName)
+                                                                  : std::nullopt);
         if (readAhead_)
             readAhead_->Release(std::move(fetched));
     } catch (const std::exception& failure) {
@@ -456,46 +489,64 @@ void TRenameRun::ProcessPending()
             break;
         }
         journalId_ = file.JournalId;
+        rowsNotStamped_ = ContainerOf(file.EntryName) != TContainer::Mp3;
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
+            const TRunFile read{file.Analyser.get(), file.Other.get()};
             if (file.Planned)
-                ProcessPlannedFile(*file.Planned, *file.Analyser);
+                ProcessPlannedFile(*file.Planned, read);
             else
-                ProcessFile(file.Directory, file.EntryName, MethodPatternOf(inputs_), *file.Analyser, file.Listing);
+                ProcessFile(file.Directory, file.EntryName, MethodPatternOf(inputs_), read, file.Listing);
         } catch (const std::exception& failure) {
             AddResultRow(RowKind::Failure, file.Directory, file.EntryName, kErrorCell, failure.what());
         }
     }
     journalId_ = 0;
+    rowsNotStamped_ = false;
     pending_.clear();
 }
 
 NameParts TRenameRun::PartsFor(std::string_view pattern, const std::string& directory, const std::string& entryName,
-                               TAudioInfo& analyser, bool* lettersDropped, const TListing& listing)
+                               TRunFile file, bool* lettersDropped, const TListing& listing)
 {
     NameParts parts;
-    if (namePattern_) {
-        parts = namePattern_->Build(FileFieldsOf(analyser, entryName), inputs_.KeepAllLetters);
+    if (file.Other != nullptr) {
+        // The other formats' UTF-8 texts become the same single-byte merged
+        // tag as an MP3 file's, so that a mixed album gets one folder.
+        const TFileFields& fields = file.Other->Fields;
+        if (namePattern_) {
+            parts = namePattern_->Build(fields, inputs_.KeepAllLetters);
+        } else if (inputs_.KeepAllLetters) {
+            parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(fields));
+        } else {
+            const TID3v1Tag tag = MergedTagOf(fields);
+            if (lettersDropped != nullptr)
+                *lettersDropped = NameDropsLetters(pattern, tag, UnicodeTextsOf(fields));
+            parts = BuildNameParts(pattern, tag);
+        }
+    } else if (namePattern_) {
+        parts = namePattern_->Build(FileFieldsOf(*file.Mp3, entryName), inputs_.KeepAllLetters);
     } else if (inputs_.KeepAllLetters) {
-        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
+        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(*file.Mp3));
     } else {
-        const TID3v1Tag& tag = analyser.GetTag();
+        const TID3v1Tag& tag = file.Mp3->GetTag();
         if (lettersDropped != nullptr)
-            *lettersDropped = NameDropsLetters(pattern, tag, analyser);
+            *lettersDropped = NameDropsLetters(pattern, tag, *file.Mp3);
         parts = BuildNameParts(pattern, tag);
     }
     if (inputs_.NumberClashingNames && !parts.NamePart.empty()) {
-        const std::string target = TargetPath(directory, parts);
+        const std::string target = TargetPath(directory, entryName, parts);
         parts.NamePart = numbers_.NamePartFor(directory + entryName, ExtractFilePath(target), parts.NamePart,
-                                              kNewExtension, listing.get());
+                                              LowerCaseExtension(entryName), listing.get());
     }
     return parts;
 }
 
-std::string TRenameRun::TargetPath(const std::string& directory, const NameParts& parts) const
+std::string TRenameRun::TargetPath(const std::string& directory, const std::string& entryName,
+                                   const NameParts& parts) const
 {
-    const std::string newName = parts.NamePart + std::string(kNewExtension);
+    const std::string newName = parts.NamePart + LowerCaseExtension(entryName);
     if (parts.DirPart.empty())
         return directory + newName;
     return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(inputs_.MoveTo) + DirPartAsPath(parts.DirPart)) +
@@ -503,23 +554,26 @@ std::string TRenameRun::TargetPath(const std::string& directory, const NameParts
 }
 
 void TRenameRun::ProcessFile(const std::string& directory, const std::string& entryName, std::string_view pattern,
-                             TAudioInfo& analyser, const TListing& listing)
+                             TRunFile file, const TListing& listing)
 {
+    if (file.Other != nullptr && file.Other->HasVideo) {
+        AddResultRow(RowKind::Skipped, directory, entryName, kSkippedCell, kNotAnAudioFile);
+        return;
+    }
     bool lettersDropped = false;
-    const NameParts parts = PartsFor(pattern, directory, entryName, analyser, &lettersDropped, listing);
+    const NameParts parts = PartsFor(pattern, directory, entryName, file, &lettersDropped, listing);
     const std::string lettersNote = lettersDropped ? kLettersDropped : "";
     if (parts.NamePart.empty()) {
         AddResultRow(RowKind::NoName, directory, entryName, "", kNoTagInformation, lettersNote);
         return;
     }
-    RenameBuilt(directory, entryName, parts.DirPart, parts.NamePart, TargetPath(directory, parts),
-                !parts.DirPart.empty(), lettersNote, analyser, listing.get());
+    RenameBuilt(directory, entryName, parts.DirPart, parts.NamePart, TargetPath(directory, entryName, parts),
+                !parts.DirPart.empty(), lettersNote, file, listing.get());
 }
 
 void TRenameRun::RenameBuilt(const std::string& directory, const std::string& entryName, const std::string& newLoc,
                              const std::string& newName, const std::string& target, bool moves,
-                             const std::string& otherNote, TAudioInfo& analyser,
-                             const std::vector<std::string>* listing)
+                             const std::string& otherNote, TRunFile file, const std::vector<std::string>* listing)
 {
     const std::string note = notes_.NoteFor(directory + entryName, target, NextRow, listing);
     // A clash says more about what happens to the file than lost letters do.
@@ -528,7 +582,7 @@ void TRenameRun::RenameBuilt(const std::string& directory, const std::string& en
         // A test run tidies up as if each file without a clash note moved.
         if (tidy_ && moves && note.empty())
             tidy_->FileMoved(directory, entryName, target);
-        view_.FilePlanned(NextRow - 1, {directory + entryName, target, analyser.Identity, note.empty() ? otherNote : note});
+        view_.FilePlanned(NextRow - 1, {directory + entryName, target, file.Identity(), note.empty() ? otherNote : note});
         return;
     }
     if (note == TClashNotes::kUnchanged)
@@ -538,11 +592,11 @@ void TRenameRun::RenameBuilt(const std::string& directory, const std::string& en
         AddResultRow(RowKind::MoveFailed, directory, entryName, kErrorMovingCell, SysErrorMessage(EEXIST));
         return;
     }
-    RenameFile(directory, entryName, target, moves, analyser);
+    RenameFile(directory, entryName, target, moves, file);
 }
 
 void TRenameRun::RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                            bool moves, TAudioInfo& analyser)
+                            bool moves, TRunFile file)
 {
     TNewLevels levels;
     std::string error;
@@ -574,8 +628,14 @@ void TRenameRun::RenameFile(const std::string& directory, const std::string& ent
 
     // A stamp that fails has written nothing, or has put back what it wrote:
     // its failure row records the file as failed, and undo passes it over.
-    std::optional<TTrailerStamp> stamp = StampOldName(directory, entryName, analyser);
-    const TFileIdentity stamped = stamp ? stamp->Stamped() : analyser.Identity;
+    // A file of another format gets no stamp; the move still must take the
+    // file that was read.
+    std::optional<TTrailerStamp> stamp;
+    if (file.Mp3 != nullptr)
+        stamp = StampOldName(directory, entryName, *file.Mp3);
+    else
+        ConfirmUnchanged(directory + entryName, file.Identity());
+    const TFileIdentity stamped = stamp ? stamp->Stamped() : file.Identity();
     if (record_)
         record_->Stamped(journalId_, stamped);
     const std::string failure =
@@ -628,9 +688,7 @@ std::optional<TTrailerStamp> TRenameRun::StampOldName(const std::string& directo
     const std::optional<TTrailerBytes> bytes = StampBytes(analyser.GetTag(), entryName);
     if (!bytes) {
         // Nothing to write; the move still must take the file that was read.
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || TFileIdentity::Of(status) != analyser.Identity)
-            throw Exception(kFileChanged);
+        ConfirmUnchanged(path, analyser.Identity);
         return std::nullopt;
     }
     // Written through the descriptor whose file was confirmed: another file
@@ -670,6 +728,8 @@ void TRenameRun::AddResultRow(RowKind kind, const std::string& origLoc, const st
         view_.SetRowNote(NextRow, note);
     if (!targetPath.empty())
         view_.SetRowTarget(NextRow, targetPath);
+    if (rowsNotStamped_)
+        view_.SetRowNotStamped(NextRow);
     view_.RowWritten(NextRow, kind);
     ++NextRow;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "formats/FormatReader.h"
 #include "platform/Paths.h"
 #include "renamer/ClashNotes.h"
 #include "renamer/ClashNumbers.h"
@@ -58,6 +59,9 @@ struct TRunInputs {
     // "Tidy Up": with a method or pattern that moves files, companion files
     // follow their album and the emptied folders go.
     bool TidyUp = false;
+    // FLAC, Ogg Vorbis, Opus and MP4 files are named beside MP3 files; they
+    // get no stamp (their journal keeps their old names).
+    bool AllAudioFormats = false;
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,
@@ -96,6 +100,9 @@ public:
         (void)row;
         (void)note;
     }
+    // Given before RowWritten for the rows of a file that gets no stamp (a
+    // format beyond MP3).
+    virtual void SetRowNotStamped(int row) { (void)row; }
     // A built row's full target path ("/" between all its levels), given
     // before RowWritten.
     virtual void SetRowTarget(int row, const std::string& targetPath)
@@ -122,6 +129,15 @@ public:
     virtual void ProcessMessages() = 0;                      // handle pending events
 };
 
+// A file the run names, as read: an analysed MP3 file, or a file of another
+// format (FLAC, Ogg, MP4) that gets no stamp.
+struct TRunFile {
+    TAudioInfo* Mp3 = nullptr;
+    const TFormatFile* Other = nullptr;
+
+    const TFileIdentity& Identity() const { return Mp3 != nullptr ? Mp3->Identity : Other->Identity; }
+};
+
 // The rename run over a directory tree. It holds the run's only state, the
 // index of the next result row.
 class TRenameRun {
@@ -145,10 +161,10 @@ public:
     // files until their steps are taken.
     using TListing = std::shared_ptr<const std::vector<std::string>>;
 
-    // Names, reports and, in rename mode, stamps and moves one .mp3 file;
-    // listing is its directory's.
+    // Names, reports and, in rename mode, stamps (an MP3 file) and moves one
+    // file; listing is its directory's.
     void ProcessFile(const std::string& directory, const std::string& entryName,
-                     std::string_view pattern, TAudioInfo& analyser, const TListing& listing);
+                     std::string_view pattern, TRunFile file, const TListing& listing);
     // Writes "OLD:" and the entry name into the file's ID3v1 comment, once it
     // has confirmed that the file is still the one analysed. Returns the
     // stamp, which can be taken back; none when the file keeps its stamp.
@@ -178,12 +194,13 @@ private:
     // Tidying up takes its steps and writes its rows as the run's.
     friend class TTidyUp;
 
-    // An .mp3 file analysed ahead of its steps in rename mode, or the
+    // A file analysed (or read) ahead of its steps in rename mode, or the
     // failure of its analysis.
     struct TPendingFile {
         std::string Directory;
         std::string EntryName;
         std::unique_ptr<TAudioInfo> Analyser;
+        std::unique_ptr<TFormatFile> Other; // instead of Analyser, for a format beyond MP3
         std::string Failure;
         int64_t JournalId = 0;
         TListing Listing;
@@ -206,12 +223,12 @@ private:
     // and reported at once.
     void HandlePlannedFile(const TPlannedFile& planned);
     // The row and, in rename mode, the steps of a planned file once analysed.
-    void ProcessPlannedFile(const TPlannedFile& planned, TAudioInfo& analyser);
+    void ProcessPlannedFile(const TPlannedFile& planned, TRunFile file);
     // Writes the built row of a file bound for target and, in rename mode,
     // takes its steps; otherNote is shown when there is no clash to note.
     void RenameBuilt(const std::string& directory, const std::string& entryName, const std::string& newLoc,
                      const std::string& newName, const std::string& target, bool moves, const std::string& otherNote,
-                     TAudioInfo& analyser, const std::vector<std::string>* listing);
+                     TRunFile file, const std::vector<std::string>* listing);
     // Starts a run's table and controls, and ends the run however fn ends.
     template <typename Fn>
     void RunFramed(Fn fn);
@@ -224,10 +241,11 @@ private:
     // tells whether a single-byte name of a method lost letters (a name that
     // keeps all letters never does).
     NameParts PartsFor(std::string_view pattern, const std::string& directory, const std::string& entryName,
-                       TAudioInfo& analyser, bool* lettersDropped, const TListing& listing);
+                       TRunFile file, bool* lettersDropped, const TListing& listing);
     // Where the file goes: its own directory, or the move-to directory and
-    // the directory part.
-    std::string TargetPath(const std::string& directory, const NameParts& parts) const;
+    // the directory part; the new name keeps the entry's extension in lower
+    // case.
+    std::string TargetPath(const std::string& directory, const std::string& entryName, const NameParts& parts) const;
 
     // The steps of renaming one file to target, in this order, each taken
     // only when the ones before it succeeded: make the target directories,
@@ -237,7 +255,7 @@ private:
     // the move-failed row. The directory levels made for a file that then
     // does not move are removed again while they are empty.
     void RenameFile(const std::string& directory, const std::string& entryName, const std::string& target,
-                    bool moves, TAudioInfo& analyser);
+                    bool moves, TRunFile file);
     // Renames (or, acrossFileSystems, moves) the entry to target, never
     // replacing anything; the system's text of the failure, or empty. A
     // caseVariant target
@@ -258,6 +276,8 @@ private:
     // The file of the last row when that row was a built one, so that a
     // second row for it is known.
     bool lastRowBuilt_ = false;
+    // Whether the rows being written are a file's that gets no stamp.
+    bool rowsNotStamped_ = false;
     bool lastRowRenamed_ = false; // and counted as renamed
     bool lastRowCompanion_ = false; // the last row was a companion's
     std::string lastBuiltLoc_;

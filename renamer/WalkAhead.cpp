@@ -1,5 +1,6 @@
 #include "renamer/WalkAhead.h"
 
+#include "formats/AudioFormats.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 
@@ -32,20 +33,25 @@ bool HasMp3Extension(std::string_view name)
                       [](char c, char upper) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == upper; });
 }
 
-bool FilterPicksFilesOnly(std::string_view filter)
+bool RunTakesFile(std::string_view name, bool allFormats)
+{
+    return allFormats ? ContainerOf(name) != TContainer::None : HasMp3Extension(name);
+}
+
+bool FilterPicksFilesOnly(std::string_view filter, bool allFormats)
 {
     // An extension the run takes holds no wildcard, so this is the whole test.
-    return HasMp3Extension(filter);
+    return RunTakesFile(filter, allFormats);
 }
 
 std::vector<TDirEntry> ListForWalk(TDirectory& opened, std::string_view filter, bool subDirectories,
-                                   std::vector<std::string>* allNames, bool& passedOver)
+                                   std::vector<std::string>* allNames, bool& passedOver, bool allFormats)
 {
     // The filters that let every name through need no second look.
     if (filter == kEveryName || filter == kEveryNameWithExtension)
         return opened.List(filter, allNames);
     std::vector<TDirEntry> entries = opened.List(kEveryName, allNames);
-    const bool filesOnly = FilterPicksFilesOnly(filter);
+    const bool filesOnly = FilterPicksFilesOnly(filter, allFormats);
     std::erase_if(entries, [&](const TDirEntry& entry) {
         if (MatchesWildcard(entry.Name, filter))
             return false;
@@ -58,8 +64,8 @@ std::vector<TDirEntry> ListForWalk(TDirectory& opened, std::string_view filter, 
     return entries;
 }
 
-TWalkAhead::TWalkAhead(std::string root, std::string filter, bool subDirectories)
-    : root_(std::move(root)), filter_(std::move(filter)), subDirectories_(subDirectories)
+TWalkAhead::TWalkAhead(std::string root, std::string filter, bool subDirectories, bool allFormats)
+    : root_(std::move(root)), filter_(std::move(filter)), subDirectories_(subDirectories), allFormats_(allFormats)
 {
 }
 
@@ -76,7 +82,7 @@ std::optional<std::string> TWalkAhead::Next()
         const TDirEntry& entry = level.Entries[level.Next++];
         if (WalksInto(entry, subDirectories_))
             Enter(entry.Name, level.Directory + entry.Name + kPathDelimiter);
-        else if (entry.Kind == TEntryKind::File && HasMp3Extension(entry.Name))
+        else if (entry.Kind == TEntryKind::File && RunTakesFile(entry.Name, allFormats_))
             return level.Directory + entry.Name;
     }
     return std::nullopt;
@@ -89,7 +95,7 @@ void TWalkAhead::Enter(const std::string& name, std::string directory)
         level.Opened = levels_.empty() ? std::make_shared<TDirectory>(directory)
                                        : std::make_shared<TDirectory>(*levels_.back().Opened, name, directory);
         bool passedOver = false;
-        level.Entries = ListForWalk(*level.Opened, filter_, subDirectories_, nullptr, passedOver);
+        level.Entries = ListForWalk(*level.Opened, filter_, subDirectories_, nullptr, passedOver, allFormats_);
     } catch (const EDirectoryError&) {
         return;
     }

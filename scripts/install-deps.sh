@@ -8,8 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   nlohmann-json3-dev                                # JSON outside Qt
   libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries
+  libtag1-dev pkg-config                            # TagLib: FLAC, Ogg Vorbis, Opus and MP4 tags
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
+  flac vorbis-tools opus-tools ffmpeg               # real encoder output for the other formats' tests
   python3-mutagen                                   # real tagger output (ID3v2.3, ID3v2.4, every encoding)
   dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
   dpkg-dev lintian                                  # the Debian package: dpkg-shlibdeps, its checker

@@ -12,6 +12,18 @@ constexpr uint32_t ReadUInt32BE(const uint8_t* bytes)
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | uint32_t{bytes[3]};
 }
 
+// Eight bytes as a 64-bit big-endian number (MP4 atoms' large sizes).
+constexpr uint64_t ReadUInt64BE(const uint8_t* bytes)
+{
+    return uint64_t{ReadUInt32BE(bytes)} << 32 | ReadUInt32BE(bytes + 4);
+}
+
+// Four bytes least significant first, as Vorbis comments hold their lengths.
+constexpr uint32_t ReadUInt32LE(const uint8_t* bytes)
+{
+    return uint32_t{bytes[3]} << 24 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | uint32_t{bytes[0]};
+}
+
 constexpr void WriteUInt32BE(uint8_t* bytes, uint32_t value)
 {
     bytes[0] = static_cast<uint8_t>(value >> 24);

@@ -60,6 +60,10 @@ const QString kTidyUpTip =
                    "album, a track's lyrics follow the track, and the folders the run empties of music are "
                    "removed.\nTest runs show what it would do; Undo puts everything back.");
 // The start button in real mode: a destructive action's colours.
+const QString kAllAudioFormatsTip =
+    QStringLiteral("Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its "
+                   "extension.\nOnly MP3 files are stamped with their old names; the run's journal keeps every "
+                   "old name for undo.");
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
 
@@ -145,6 +149,8 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
     cbTidyUp = Make<QCheckBox>(Panel1, "cbTidyUp", QStringLiteral("Tid&y Up"));
     cbTidyUp->setToolTip(kTidyUpTip.arg(QString::fromStdString(CompanionExtensionList())));
+    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("All Aud&io Formats"));
+    cbAllAudioFormats->setToolTip(kAllAudioFormatsTip);
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -198,6 +204,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(CheckBox2, 1, 3);
     grid->addWidget(Label2, 2, 0, 1, 2);
     grid->addWidget(edFilter, 3, 0, 1, 2);
+    grid->addWidget(cbAllAudioFormats, 2, 3);
     grid->addWidget(cbKeepAllLetters, 3, 3);
     grid->addWidget(Label3, 4, 0, 1, 2);
     grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
@@ -309,7 +316,7 @@ void TtMainForm::SetTabOrder()
 {
     // The visual order: the inputs row by row, then the commands on the
     // right, the table, and the bottom row.
-    const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
+    const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, cbAllAudioFormats, edFilter,   cbKeepAllLetters,
                               cbRenameMethod, SpeedButton2,
                               PatternControls->cbPattern, PatternControls->btnPatternHelp,
                               PatternControls->cbNumberClashingNames,
@@ -354,7 +361,7 @@ void TtMainForm::ShowRunMode()
 
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
-    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
+    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbAllAudioFormats, cbKeepAllLetters, Label2, edFilter,
             Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     cbTidyUp,     CheckBox1,    btnUndo,
             PatternControls->cbPattern, PatternControls->cbNumberClashingNames};
 }

@@ -57,7 +57,8 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
            && a.KeepAllLetters == b.KeepAllLetters && a.Pattern == b.Pattern
-           && a.NumberClashingNames == b.NumberClashingNames && a.TidyUp == b.TidyUp;
+           && a.NumberClashingNames == b.NumberClashingNames && a.TidyUp == b.TidyUp
+           && a.AllAudioFormats == b.AllAudioFormats;
 }
 
 } // namespace
@@ -92,12 +93,15 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
     QString method = cbRenameMethod->currentText();
     if (!inputs.Pattern.empty())
         method += QStringLiteral(" ") + QString::fromStdString(inputs.Pattern);
-    QString message = QStringLiteral("Rename the MP3 files in %1%2?\n\nMethod: %3\n\n")
+    QString message = QStringLiteral("Rename the %4 files in %1%2?\n\nMethod: %3\n\n")
                           .arg(edDirectory->text(),
                                CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
-                               method);
-    message += QStringLiteral("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
-                              "already begins with \"OLD:\"), then the file is ");
+                               method, inputs.AllAudioFormats ? QStringLiteral("audio") : QStringLiteral("MP3"));
+    message += inputs.AllAudioFormats
+                   ? QStringLiteral("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
+                                    "already begins with \"OLD:\"; other formats are not written), then the file is ")
+                   : QStringLiteral("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
+                                    "already begins with \"OLD:\"), then the file is ");
     message += moves ? QStringLiteral("moved into directories below %1.").arg(Edit3->text())
                      : QStringLiteral("renamed where it lies.");
     if (lastTestRun_ && SameFilesAndNames(lastTestRun_->Inputs, inputs)) {
@@ -219,6 +223,7 @@ TRunInputs TtMainForm::RunInputs()
     inputs.ProcessSubDirectories = CheckBox2->isChecked();
     inputs.KeepAllLetters = cbKeepAllLetters->isChecked();
     inputs.TidyUp = cbTidyUp->isChecked();
+    inputs.AllAudioFormats = cbAllAudioFormats->isChecked();
     return inputs;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ResultsGrid.h"
 
+#include "formats/AudioFormats.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,7 +23,6 @@ constexpr int kOrigLocColumn = 0;
 constexpr int kOrigNameColumn = 1;
 constexpr int kNewLocColumn = 2;
 constexpr int kNewNameColumn = 3;
-constexpr const char* kNewExtension = ".mp3";
 
 bool IsFile(const std::string& directory, const std::string& name)
 {
@@ -160,7 +161,7 @@ QString TResultsGrid::ContainingFolder(int row) const
     // A run's "New Name" is without its extension; an undo's is whole.
     const std::string& newName = model_.Cell(kNewNameColumn, row);
     if (!IsFile(found, model_.Cell(kOrigNameColumn, row))
-        && (IsFile(moved, newName) || IsFile(moved, newName + kNewExtension)))
+        && (IsFile(moved, newName) || IsFile(moved, newName + LowerCaseExtension(model_.Cell(kOrigNameColumn, row)))))
         return DisplayText(moved);
     return DisplayText(found);
 }

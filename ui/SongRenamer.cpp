@@ -110,6 +110,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     values.ProcessSubDirectories = CheckBox2->isChecked();
     values.KeepAllLetters = cbKeepAllLetters->isChecked();
     values.TidyUp = cbTidyUp->isChecked();
+    values.AllAudioFormats = cbAllAudioFormats->isChecked();
     values.ConfirmRealRun = confirmRealRuns_;
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
@@ -133,6 +134,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         cbKeepAllLetters->setChecked(*values.KeepAllLetters);
     if (values.TidyUp)
         cbTidyUp->setChecked(*values.TidyUp);
+    if (values.AllAudioFormats)
+        cbAllAudioFormats->setChecked(*values.AllAudioFormats);
     if (values.ConfirmRealRun)
         confirmRealRuns_ = *values.ConfirmRealRun;
     if (values.NumberClashingNames)

@@ -87,6 +87,7 @@ public:
     QCheckBox* CheckBox2;
     QCheckBox* cbKeepAllLetters;
     QCheckBox* cbTidyUp; // "Tidy Up": with a method that moves files
+    QCheckBox* cbAllAudioFormats; // FLAC, Ogg, Opus and MP4 files too
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;

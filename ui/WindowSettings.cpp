@@ -69,6 +69,7 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
     values.ProcessSubDirectories = ReadFlag(*key, kProcessSubDirectoriesValue);
     values.KeepAllLetters = ReadFlag(*key, kKeepAllLettersValue);
     values.TidyUp = ReadFlag(*key, kTidyUpValue);
+    values.AllAudioFormats = ReadFlag(*key, kAllAudioFormatsValue);
     values.ConfirmRealRun = ReadFlag(*key, kConfirmRealRunValue);
     values.WindowGeometry = ReadText(*key, kWindowGeometryValue);
     values.WindowState = ReadText(*key, kWindowStateValue);
@@ -142,6 +143,8 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWin
         key->WriteInteger(kKeepAllLettersValue, *window.KeepAllLetters ? 1 : 0);
     if (window.TidyUp)
         key->WriteInteger(kTidyUpValue, *window.TidyUp ? 1 : 0);
+    if (window.AllAudioFormats)
+        key->WriteInteger(kAllAudioFormatsValue, *window.AllAudioFormats ? 1 : 0);
     if (window.ConfirmRealRun)
         key->WriteInteger(kConfirmRealRunValue, *window.ConfirmRealRun ? 1 : 0);
     key->WriteString(kWindowGeometryValue, window.WindowGeometry);

@@ -17,6 +17,7 @@ inline constexpr const char* kMoveDirValue = "MoveDir";
 inline constexpr const char* kProcessSubDirectoriesValue = "ProcessSubDirectories";
 inline constexpr const char* kKeepAllLettersValue = "KeepAllLetters";
 inline constexpr const char* kTidyUpValue = "TidyUp";
+inline constexpr const char* kAllAudioFormatsValue = "AllAudioFormats";
 inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
 inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
 inline constexpr const char* kWindowStateValue = "WindowState";
@@ -43,6 +44,7 @@ struct TWindowValues {
     std::optional<bool> ProcessSubDirectories; // CheckBox2
     std::optional<bool> KeepAllLetters;        // cbKeepAllLetters
     std::optional<bool> TidyUp;                // cbTidyUp
+    std::optional<bool> AllAudioFormats;       // cbAllAudioFormats
     std::optional<bool> ConfirmRealRun;        // ask before the first real run
     std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
     std::string WindowState;

@@ -53,7 +53,7 @@ std::set<std::string> Keys(const json& object)
 
 void ExpectContractKeys(const json& info)
 {
-    EXPECT_EQ(Keys(info), (std::set<std::string>{"Path", "FileSize", "FileDate", "FileAttributes", "FirstFrameOffset",
+    EXPECT_EQ(Keys(info), (std::set<std::string>{"Path", "Format", "FileSize", "FileDate", "FileAttributes", "FirstFrameOffset",
                                                  "IsVbr", "XingFound", "XingFlags", "XingFrames", "XingBytes",
                                                  "XingQuality", "Duration", "AudioBitRate", "FrameCount", "AudioBytes",
                                                  "FrameHeader", "V1Tag", "V2Tag", "Tag"}));

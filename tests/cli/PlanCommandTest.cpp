@@ -169,6 +169,10 @@ TEST_F(PlanFixture, APlanIsNeverWrittenOverAFileOrBesideARename)
     EXPECT_EQ(renaming.Status, 2);
     EXPECT_NE(renaming.Err.find("--plan goes with a test run"), std::string::npos) << renaming.Err;
     EXPECT_FALSE(fs::exists(Plan));
+    const auto allFormats = TestRun({"--all-formats"});
+    EXPECT_EQ(allFormats.Status, 2);
+    EXPECT_NE(allFormats.Err.find("a plan names MP3 files only"), std::string::npos) << allFormats.Err;
+    EXPECT_FALSE(fs::exists(Plan));
 
     const auto missing = Cli({"run", "--plan", Plan, "--quiet", Base / "nowhere"});
     EXPECT_EQ(missing.Status, 2);

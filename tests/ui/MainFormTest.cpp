@@ -72,6 +72,7 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
         {"SpeedButton1", "QPushButton", "..."},
         {"CheckBox2", "QCheckBox", "&Process Sub-Directories"},
         {"cbKeepAllLetters", "QCheckBox", "&Keep All Letters"},
+        {"cbAllAudioFormats", "QCheckBox", "All Aud&io Formats"},
         {"Label2", "QLabel", "&Filter (*.*, *OZZY*, *DARKSIDE*)"},
         {"edFilter", "QLineEdit", "*.*"},
         {"Label3", "QLabel", "Rename &Method (Brackets Denote Directories)"},
@@ -262,6 +263,34 @@ TEST_F(FormTest, TidyUpGoesWithMovingMethodsAndIsRemembered)
     EXPECT_TRUE(MakeForm()->cbTidyUp->isChecked());
     WriteSettings(QJsonObject{{"TidyUp", "1"}});
     EXPECT_FALSE(MakeForm()->cbTidyUp->isChecked()) << "a mistyped value is ignored";
+}
+
+// Runs that scripts and stored settings rely on take MP3 files only until
+// the user ticks "All Audio Formats"; the choice is kept.
+TEST_F(FormTest, AllAudioFormatsIsOffUnlessStoredAndIsKept)
+{
+    struct Case {
+        const char* name;
+        std::optional<QJsonObject> settings;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"no settings file", std::nullopt, false},
+        {"value 1", QJsonObject{{"AllAudioFormats", 1}}, true},
+        {"value of the wrong type", QJsonObject{{"AllAudioFormats", "1"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SettingsPath());
+        if (c.settings)
+            WriteSettings(*c.settings);
+        auto form = MakeForm();
+        EXPECT_EQ(form->cbAllAudioFormats->isChecked(), c.ticked);
+        EXPECT_EQ(form->RunInputs().AllAudioFormats, c.ticked);
+        form->cbAllAudioFormats->setChecked(!c.ticked);
+        form->close();
+        EXPECT_EQ(ReadSettings().value("AllAudioFormats").toInteger(99), c.ticked ? 0 : 1);
+    }
 }
 
 TEST_F(FormTest, AStoredIndexOutsideTheMethodsSelectsNothingAndIsKept)
