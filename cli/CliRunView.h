@@ -23,6 +23,7 @@ struct RunSettings {
     std::string MoveTo;
     bool SubDirectories = true;
     bool KeepAllLetters = false;
+    std::string LegacyEncoding{kWindows1252Name}; // --legacy-encoding
     bool Rename = false;
     bool Journal = true; // a rename run writes its journal (not with --no-journal)
     // The rows are written one by one, so that a reader sees each change as
@@ -55,7 +56,7 @@ public:
         return {settings_.Directory,      settings_.Filter, settings_.Method,
                 settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
                 settings_.KeepAllLetters, settings_.Journal,        settings_.Pattern,
-                settings_.NumberClashingNames};
+                settings_.NumberClashingNames, settings_.LegacyEncoding};
     }
     bool StopProcessing() override;
 

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputBuffer.h"
 
+#include "naming/CodePage.h"
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
 
@@ -15,11 +16,11 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N | --pattern PATTERN] [--on-clash skip|number]\n"
     "                  [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--rename] [--no-journal] [--format table|json]\n"
-    "                  [--quiet] DIRECTORY\n"
+    "                  [--unicode] [--legacy-encoding NAME] [--rename] [--no-journal]\n"
+    "                  [--format table|json] [--quiet] DIRECTORY\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
-    "  sonvira-cli info [--format text|json] FILE...\n"
+    "  sonvira-cli info [--format text|json] [--legacy-encoding NAME] FILE...\n"
     "  sonvira-cli methods\n"
     "  sonvira-cli --help | --version\n"
     "\n"
@@ -53,6 +54,12 @@ constexpr const char* kUsage =
     "  --unicode           Keep All Letters: names from the full Unicode texts,\n"
     "                      every letter of every script kept, NFC, at most\n"
     "                      255 bytes a level\n"
+    "  --legacy-encoding NAME\n"
+    "                      the code page of tag texts stored as single bytes\n"
+    "                      (ID3v1, ID3v2 frames of encoding 0): windows-1252\n"
+    "                      (default), auto (judged per folder from all its\n"
+    "                      files' texts), or one named under 'Legacy text\n"
+    "                      encodings' below; info takes it too\n"
     "  --rename            really rename; without it the run only shows names\n"
     "  --no-journal        with --rename: the run writes no journal and cannot\n"
     "                      be undone\n"
@@ -84,6 +91,16 @@ constexpr const char* kAfterMethods =
     "    sonvira-cli run --pattern '{track:2} - {title}' DIR\n"
     "    sonvira-cli run --pattern '{albumartist|artist}/[{year} - ]{album}/[{disc}-]{track:2} {title}' DIR\n"
     "    sonvira-cli run --pattern '{compilation|albumartist|artist|\"Unknown Artist\"}/{album}/{track:2} {title}' DIR\n"
+    "\n"
+    "Legacy text encodings:\n"
+    "  windows-1252 auto windows-1250 windows-1251 windows-1253 windows-1254\n"
+    "  windows-1257 KOI8-R KOI8-U ISO-8859-2 ISO-8859-5 ISO-8859-7 ISO-8859-9\n"
+    "  ISO-8859-15 SHIFT_JIS EUC-JP GB18030 GBK BIG5 EUC-KR\n"
+    "  (GBK is read as GB18030, which holds it.)\n"
+    "  Without --unicode, names keep only the letters of Windows-1252: a\n"
+    "  Cyrillic, Greek or Japanese title read in its code page still drops out\n"
+    "  there; --unicode keeps it. A stamp keeps the tag's bytes as read, and\n"
+    "  writes the old name in the chosen code page where it has every letter.\n"
     "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory, no journal, or output that cannot be written (the run stops\n"
@@ -135,6 +152,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 } // namespace
+
+std::string ParseLegacyEncoding(const std::string& text)
+{
+    const std::optional<std::string> setting = LegacyEncodingSetting(text);
+    if (!setting)
+        throw UsageError("--legacy-encoding is windows-1252, auto or a code page of 'sonvira-cli --help', not '" +
+                         text + "'");
+    return *setting;
+}
 
 std::string OptionValue(const std::vector<std::string>& args, size_t& i)
 {

@@ -1,13 +1,21 @@
 #include "audio/AudioInfo.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
+#include "naming/CodePage.h"
+#include "naming/CodePageJudge.h"
+#include "naming/UnicodeNames.h"
 #include "platform/JsonText.h"
+#include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -20,6 +28,7 @@ enum class Format { Text, Json };
 struct InfoOptions {
     Format OutputFormat = Format::Text;
     std::vector<std::string> Files;
+    std::string LegacyEncoding; // as --legacy-encoding gave it; empty without
 };
 
 Format ParseFormat(const std::string& value)
@@ -44,6 +53,8 @@ InfoOptions ParseOptions(const std::vector<std::string>& args)
             optionsEnded = true;
         else if (arg == "--format")
             options.OutputFormat = ParseFormat(OptionValue(args, i));
+        else if (arg == "--legacy-encoding")
+            options.LegacyEncoding = ParseLegacyEncoding(OptionValue(args, i));
         else if (arg.starts_with(kFormatEquals))
             options.OutputFormat = ParseFormat(arg.substr(kFormatEquals.size()));
         else
@@ -86,7 +97,7 @@ std::string Object(std::initializer_list<Member> members)
     return text + '}';
 }
 
-std::string FrameJson(const TID3Frame& frame)
+std::string FrameJson(const TID3Frame& frame, const TCodePage& codePage)
 {
     const std::string null = "null";
     std::string className = "TUnknownFrame";
@@ -95,7 +106,7 @@ std::string FrameJson(const TID3Frame& frame)
         className = "TTextFrame";
         encoding = Number(textFrame->Encoding);
         text = JsonString(textFrame->Text);
-        decoded = JsonString(DecodeId3Text(textFrame->Encoding, textFrame->Text));
+        decoded = JsonString(DecodeFrameText(textFrame->Encoding, textFrame->Text, codePage));
     } else if (const auto* comment = dynamic_cast<const TCommFrame*>(&frame)) {
         className = "TCommFrame";
         encoding = Number(comment->Encoding);
@@ -115,7 +126,7 @@ std::string FrameJson(const TID3Frame& frame)
                    {"Language", language}});
 }
 
-std::string InfoJson(const std::string& path, TAudioInfo& info)
+std::string InfoJson(const std::string& path, TAudioInfo& info, const TCodePage& codePage)
 {
     const TMpegFrameHdr& header = info.FrameHeader;
     const TID3v1Tag& v1 = info.V1Tag;
@@ -126,7 +137,7 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
     for (int i = 0; i < v2.Frames.Count(); ++i) {
         if (i > 0)
             frames += ',';
-        frames += FrameJson(v2.Frames.Items(i));
+        frames += FrameJson(v2.Frames.Items(i), codePage);
     }
     frames += ']';
 
@@ -181,6 +192,7 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
                         {"Year", JsonString(tag.Year)},
                         {"Comment", JsonString(tag.Comment)},
                         {"Genre", Number(tag.Genre)}})},
+        {"LegacyEncoding", JsonString(codePage.Name())},
     });
 }
 
@@ -225,7 +237,8 @@ std::string BitRateText(const TAudioInfo& info)
     return std::to_string((info.AudioBitRate + kBitsPerKilobit / 2) / kBitsPerKilobit) + " kbit/s" + kind;
 }
 
-void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
+void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info, const TCodePage& codePage,
+               bool showCodePage)
 {
     const bool hasV1 = info.V1Tag.Exists;
     const bool hasV2 = info.V2Tag.Exists;
@@ -233,9 +246,13 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
     out << "  Tags:      " << (hasV2 && hasV1 ? "ID3v2 and ID3v1" : hasV2 ? "ID3v2" : hasV1 ? "ID3v1" : "none") << '\n';
     if (hasV1 || hasV2) {
         const TID3v1Tag& tag = info.GetTag();
-        out << "  Title:     " << Printable(tag.Title) << '\n'
-            << "  Artist:    " << Printable(tag.Artist) << '\n'
-            << "  Album:     " << Printable(tag.Album) << '\n'
+        // In another code page the texts are shown as read in it.
+        TUnicodeTexts texts{.Artist = tag.Artist, .Album = tag.Album, .Title = tag.Title, .Track = tag.Track};
+        if (!codePage.IsWindows1252())
+            texts = UnicodeTextsOf(info, codePage);
+        out << "  Title:     " << Printable(texts.Title) << '\n'
+            << "  Artist:    " << Printable(texts.Artist) << '\n'
+            << "  Album:     " << Printable(texts.Album) << '\n'
             << "  Track:     " << tag.Track << '\n'
             << "  Year:      " << Printable(tag.Year) << '\n'
             << "  Comment:   " << Printable(tag.Comment) << '\n'
@@ -245,6 +262,37 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
         << "  Bit rate:  " << BitRateText(info) << '\n'
         << "  Audio:     " << AudioText(info) << '\n'
         << "  File size: " << info.FileSize << " bytes\n";
+    if (showCodePage)
+        out << "  Code page: " << codePage.Name() << '\n';
+}
+
+// The code page of the folder that holds path, judged from its .mp3 files
+// as a run judges it; Windows-1252 when the folder cannot be listed.
+std::string JudgeFolderOf(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path parent = fs::path(path).parent_path();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(parent.empty() ? fs::path(".") : parent, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (entry->is_regular_file(error) && !entry->is_symlink(error) && HasMp3Extension(name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.resize(std::min(names.size(), kJudgedFiles));
+    std::string texts;
+    for (const std::string& name : names) {
+        TAudioInfo info;
+        try {
+            info.LoadFromFile((parent / name).string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        AppendLegacyTexts(info, texts);
+    }
+    return JudgeCodePage(texts);
 }
 
 } // namespace
@@ -252,6 +300,10 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const InfoOptions options = ParseOptions(args);
+    const bool automatic = options.LegacyEncoding == kAutomaticEncoding;
+    const auto chosen = std::make_shared<const TCodePage>(
+        options.LegacyEncoding.empty() || automatic ? kWindows1252Name : options.LegacyEncoding);
+    std::map<std::string, std::shared_ptr<const TCodePage>> judged; // by folder
     int status = kExitOk;
     bool first = true;
     for (const std::string& path : options.Files) {
@@ -266,12 +318,19 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
                 err << "sonvira-cli: " << Printable(path) << ": " << Printable(error.what()) << '\n';
             continue;
         }
+        std::shared_ptr<const TCodePage> codePage = chosen;
+        if (automatic) {
+            std::shared_ptr<const TCodePage>& folder = judged[std::filesystem::path(path).parent_path().string()];
+            if (!folder)
+                folder = std::make_shared<const TCodePage>(JudgeFolderOf(path));
+            codePage = folder;
+        }
         if (options.OutputFormat == Format::Json) {
-            out << InfoJson(path, info) << '\n';
+            out << InfoJson(path, info, *codePage) << '\n';
         } else {
             if (!first)
                 out << '\n';
-            PrintText(out, path, info);
+            PrintText(out, path, info, *codePage, !options.LegacyEncoding.empty());
             first = false;
         }
     }

@@ -86,6 +86,8 @@ RunSettings ParseRunArguments(const std::vector<std::string>& args)
             settings.SubDirectories = false;
         } else if (arg == "--unicode") {
             settings.KeepAllLetters = true;
+        } else if (arg == "--legacy-encoding") {
+            settings.LegacyEncoding = ParseLegacyEncoding(OptionValue(args, i));
         } else if (arg == "--rename") {
             settings.Rename = true;
         } else if (arg == "--no-journal") {

@@ -71,7 +71,8 @@ bool DropsLetters(std::string_view unicode, size_t mergedLength)
 
 } // namespace
 
-bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser)
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser,
+                      const TCodePage& codePage)
 {
     const bool artist = pattern.find_first_of("aA") != std::string_view::npos && MayDropLetters(merged.Artist);
     const bool album = pattern.find_first_of("bB") != std::string_view::npos && MayDropLetters(merged.Album);
@@ -79,7 +80,7 @@ bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioI
     // Most names lose nothing, and are settled without decoding a text again.
     if (!artist && !album && !title)
         return false;
-    const TUnicodeTexts texts = UnicodeTextsOf(analyser);
+    const TUnicodeTexts texts = UnicodeTextsOf(analyser, codePage);
     return (artist && DropsLetters(texts.Artist, merged.Artist.size())) ||
            (album && DropsLetters(texts.Album, merged.Album.size())) ||
            (title && DropsLetters(texts.Title, merged.Title.size()));

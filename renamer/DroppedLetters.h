@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "naming/CodePage.h"
 
 #include <string_view>
 
@@ -15,8 +16,10 @@ inline constexpr const char* kLettersDropped = "letters-dropped";
 // and those the cleaners remove (codes 133 to 255, such as "é"). Only the
 // fields the pattern names count, and only as far as the merged tag holds
 // them; symbols and punctuation that go are no letters.
-// merged is what analyser.GetTag() gave; the analyser's texts are decoded
-// again only where merged holds such codes.
-bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser);
+// merged is what analyser.GetTag() gave (SingleByteTagOf in another code
+// page); the analyser's texts are decoded again, in codePage, only where
+// merged holds such codes.
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser,
+                      const TCodePage& codePage = TCodePage());
 
 } // namespace sonvira

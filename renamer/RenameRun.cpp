@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "naming/CodePageJudge.h"
 #include "naming/FileFields.h"
 #include "naming/NamePattern.h"
 #include "renamer/DroppedLetters.h"
@@ -37,7 +38,6 @@ constexpr int kNewNameColumn = 3;
 constexpr int kEntriesBetweenEvents = 10;
 
 constexpr std::string_view kNewExtension = ".mp3";
-constexpr std::string_view kOldNameStamp = "OLD:";
 constexpr char kDirPartDelimiter = '\\';
 
 constexpr const char* kProcessingDirectory = "Processing Directory: ";
@@ -91,21 +91,6 @@ private:
     bool kept_ = false;
 };
 
-// The trailer the stamp writes, or none when the file keeps its stamp. Where
-// the comment's width cuts the name, the cut falls between two UTF-8
-// characters; the journal records these very bytes.
-std::optional<TTrailerBytes> StampBytes(TID3v1Tag tag, const std::string& entryName)
-{
-    if (tag.Comment.starts_with(kOldNameStamp))
-        return std::nullopt;
-    const std::string stamp = std::string(kOldNameStamp) + entryName;
-    tag.SetField(TID3v1Tag::kComment, stamp);
-    tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
-    TTrailerBytes bytes{};
-    tag.WriteToBuffer(bytes.data(), kTrailerByteCount);
-    return bytes;
-}
-
 // 0 when the run may write folder (create and remove entries there), else
 // the reason it may not.
 int WriteDenied(const std::string& folder)
@@ -115,7 +100,7 @@ int WriteDenied(const std::string& folder)
 
 } // namespace
 
-TRenameRun::TRenameRun(IRunView& view) : view_(view) {}
+TRenameRun::TRenameRun(IRunView& view) : view_(view), codePage_(std::make_shared<const TCodePage>()) {}
 
 TRenameRun::~TRenameRun() = default;
 
@@ -148,8 +133,17 @@ void TRenameRun::Button1Click()
         readBackDevice_.reset();
         numbers_ = TClashNumbers();
         namePattern_.reset();
+        codePages_.clear();
         std::string patternFault;
-        if (!inputs_.Pattern.empty()) {
+        try {
+            chosenCodePage_.reset();
+            if (inputs_.LegacyEncoding != kAutomaticEncoding)
+                chosenCodePage_ = CodePageNamed(inputs_.LegacyEncoding);
+            codePage_ = chosenCodePage_ ? chosenCodePage_ : CodePageNamed(std::string(kWindows1252Name));
+        } catch (const Exception& fault) {
+            patternFault = fault.what();
+        }
+        if (patternFault.empty() && !inputs_.Pattern.empty()) {
             try {
                 namePattern_ = std::make_unique<TNamePattern>(inputs_.Pattern);
             } catch (const EPatternError& fault) {
@@ -192,6 +186,7 @@ void TRenameRun::WalkTree(const std::string& root)
 
 void TRenameRun::FinishRun(bool testRun)
 {
+    analysedAhead_.clear();
     readAhead_.reset();
     pending_.clear();
     record_.reset();
@@ -223,6 +218,25 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
     const std::vector<TDirEntry> entries =
         ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_);
     const TListing listing = std::move(names);
+    // The folder's code page holds for its files, and the outer folder's
+    // again once it is walked.
+    struct TFolderScope {
+        TRenameRun& Run;
+        std::shared_ptr<const TCodePage> Outer;
+        const std::string& Directory;
+        const std::vector<TDirEntry>& Entries;
+        ~TFolderScope()
+        {
+            // Files a stop left unnamed are let go.
+            if (!Run.analysedAhead_.empty()) {
+                for (const TDirEntry& entry : Entries)
+                    Run.analysedAhead_.erase(Directory + entry.Name);
+            }
+            Run.codePage_ = Outer;
+        }
+    } scope{*this, codePage_, directory, entries};
+    if (!chosenCodePage_)
+        codePage_ = JudgeFolder(directory, entries);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
         if (view_.StopProcessing()) {
@@ -268,29 +282,74 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
         QueueFile(directory, entry.Name, listing);
         return;
     }
-    const std::string path = directory + entry.Name;
-    TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
-    TAudioInfo analyser;
-    analyser.LoadFromFetched(file);
+    TAnalysedFile file = Analyse(directory + entry.Name);
     if (readAhead_)
-        readAhead_->Release(std::move(file));
-    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), analyser, listing);
+        readAhead_->Release(std::move(file.Fetched));
+    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), *file.Analyser, listing);
+}
+
+TRenameRun::TAnalysedFile TRenameRun::Analyse(const std::string& path)
+{
+    if (const auto ahead = analysedAhead_.find(path); ahead != analysedAhead_.end()) {
+        TAnalysedFile file = std::move(ahead->second);
+        analysedAhead_.erase(ahead);
+        if (file.Failure)
+            std::rethrow_exception(file.Failure);
+        return file;
+    }
+    TAnalysedFile file;
+    file.Fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
+    file.Analyser = std::make_unique<TAudioInfo>();
+    file.Analyser->LoadFromFetched(file.Fetched);
+    return file;
+}
+
+std::shared_ptr<const TCodePage> TRenameRun::JudgeFolder(const std::string& directory,
+                                                         const std::vector<TDirEntry>& entries)
+{
+    std::string texts;
+    size_t judged = 0;
+    for (const TDirEntry& entry : entries) {
+        if (entry.Kind != TEntryKind::File || !HasMp3Extension(entry.Name))
+            continue;
+        if (judged++ == kJudgedFiles)
+            break;
+        const std::string path = directory + entry.Name;
+        TAnalysedFile file;
+        try {
+            file = Analyse(path);
+            AppendLegacyTexts(*file.Analyser, texts);
+        } catch (const std::exception&) {
+            file.Failure = std::current_exception();
+        }
+        analysedAhead_.emplace(path, std::move(file));
+    }
+    return CodePageNamed(JudgeCodePage(texts));
+}
+
+std::shared_ptr<const TCodePage> TRenameRun::CodePageNamed(const std::string& name)
+{
+    std::shared_ptr<const TCodePage>& codePage = codePages_[name];
+    if (!codePage)
+        codePage = std::make_shared<const TCodePage>(name);
+    return codePage;
 }
 
 void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing)
 {
-    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing};
+    TPendingFile file{directory, entryName, std::make_unique<TAudioInfo>(), {}, 0, listing, codePage_};
     try {
-        const std::string path = directory + entryName;
-        TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
-        file.Analyser->LoadFromFetched(fetched);
+        TAnalysedFile analysed = Analyse(directory + entryName);
+        file.Analyser = std::move(analysed.Analyser);
         const NameParts parts =
             PartsFor(MethodPatternOf(inputs_), directory, entryName, *file.Analyser, nullptr, listing);
         if (!parts.NamePart.empty())
-            file.JournalId = record_->AddFile(directory + entryName, TargetPath(directory, parts), fetched,
-                                              file.Analyser->Identity, StampBytes(file.Analyser->GetTag(), entryName));
+            file.JournalId =
+                record_->AddFile(directory + entryName, TargetPath(directory, parts), analysed.Fetched,
+                                 file.Analyser->Identity,
+                                 OldNameStampBytes(file.Analyser->GetTag(), entryName, *codePage_));
         if (readAhead_)
-            readAhead_->Release(std::move(fetched));
+            readAhead_->Release(std::move(analysed.Fetched));
     } catch (const std::exception& failure) {
         file.Failure = failure.what();
     }
@@ -307,12 +366,14 @@ void TRenameRun::ProcessPending()
     } catch (const std::exception& failure) {
         journalFailure = failure.what();
     }
+    const std::shared_ptr<const TCodePage> walking = codePage_;
     for (TPendingFile& file : pending_) {
         if (view_.RowsUnwritable()) {
             Stopped = true;
             break;
         }
         journalId_ = file.JournalId;
+        codePage_ = file.CodePage;
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
@@ -322,6 +383,7 @@ void TRenameRun::ProcessPending()
         }
     }
     journalId_ = 0;
+    codePage_ = walking;
     pending_.clear();
 }
 
@@ -330,13 +392,18 @@ NameParts TRenameRun::PartsFor(std::string_view pattern, const std::string& dire
 {
     NameParts parts;
     if (namePattern_) {
-        parts = namePattern_->Build(FileFieldsOf(analyser, entryName), inputs_.KeepAllLetters);
+        parts = namePattern_->Build(FileFieldsOf(analyser, entryName, *codePage_), inputs_.KeepAllLetters);
     } else if (inputs_.KeepAllLetters) {
-        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser));
+        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(analyser, *codePage_));
     } else {
-        const TID3v1Tag& tag = analyser.GetTag();
+        // Names in another code page read the texts in it; the merged tag
+        // keeps the bytes that the stamp writes back.
+        std::optional<TID3v1Tag> recoded;
+        if (!codePage_->IsWindows1252())
+            recoded = SingleByteTagOf(analyser, *codePage_);
+        const TID3v1Tag& tag = recoded ? *recoded : analyser.GetTag();
         if (lettersDropped != nullptr)
-            *lettersDropped = NameDropsLetters(pattern, tag, analyser);
+            *lettersDropped = NameDropsLetters(pattern, tag, analyser, *codePage_);
         parts = BuildNameParts(pattern, tag);
     }
     if (inputs_.NumberClashingNames && !parts.NamePart.empty()) {
@@ -463,7 +530,7 @@ std::optional<TTrailerStamp> TRenameRun::StampOldName(const std::string& directo
                                                       TAudioInfo& analyser)
 {
     const std::string path = directory + entryName;
-    const std::optional<TTrailerBytes> bytes = StampBytes(analyser.GetTag(), entryName);
+    const std::optional<TTrailerBytes> bytes = OldNameStampBytes(analyser.GetTag(), entryName, *codePage_);
     if (!bytes) {
         // Nothing to write; the move still must take the file that was read.
         struct stat status {};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "audio/FetchedFile.h"
+#include "naming/CodePage.h"
 #include "renamer/ClashNotes.h"
 #include "renamer/ClashNumbers.h"
 #include "renamer/RunRecord.h"
@@ -9,10 +11,12 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sonvira {
@@ -50,6 +54,9 @@ struct TRunInputs {
     // A file whose name is taken gets the first free " (2)", " (3)", ...
     // before its extension instead of a clash note and a move-failed row.
     bool NumberClashingNames = false;
+    // The code page of single-byte tag texts: "windows-1252", "auto" (judged
+    // per folder from all its files' texts) or a name of kLegacyCodePages.
+    std::string LegacyEncoding{kWindows1252Name};
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,
@@ -161,8 +168,23 @@ private:
         std::string Failure;
         int64_t JournalId = 0;
         TListing Listing;
+        std::shared_ptr<const TCodePage> CodePage; // its folder's
+    };
+    // A file fetched and analysed, or what its analysis raised.
+    struct TAnalysedFile {
+        TFetchedFile Fetched;
+        std::unique_ptr<TAudioInfo> Analyser;
+        std::exception_ptr Failure;
     };
 
+    // The file at path fetched and analysed: as judging its folder left it,
+    // else now; raises what the analysis raised.
+    TAnalysedFile Analyse(const std::string& path);
+    // In Automatic, judges the code page of a folder from the legacy texts
+    // of its first kJudgedFiles files, which it analyses for their steps.
+    std::shared_ptr<const TCodePage> JudgeFolder(const std::string& directory, const std::vector<TDirEntry>& entries);
+    // The code page of name, opened once in a run.
+    std::shared_ptr<const TCodePage> CodePageNamed(const std::string& name);
     // Walks the start directory root; in rename mode with a journal.
     void WalkTree(const std::string& root);
     void WalkDirectory(TDirectory& opened, const std::string& directory);
@@ -226,6 +248,13 @@ private:
     // Whether the filter kept out a directory the walk would have entered.
     bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;
+    // The code page the user chose; none in Automatic.
+    std::shared_ptr<const TCodePage> chosenCodePage_;
+    // The code page of the folder whose files are named now.
+    std::shared_ptr<const TCodePage> codePage_;
+    std::unordered_map<std::string, std::shared_ptr<const TCodePage>> codePages_;
+    // Files analysed while their folder was judged, by path, until their steps.
+    std::unordered_map<std::string, TAnalysedFile> analysedAhead_;
     int64_t journalId_ = 0; // of the file whose steps are taken
     // The source and target folders last found writable; asked again only
     // for another folder.

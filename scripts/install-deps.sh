@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   nlohmann-json3-dev                                # JSON outside Qt
   libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries
+  libuchardet-dev                                   # judges the code page of single-byte tag texts
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
   python3-mutagen                                   # real tagger output (ID3v2.3, ID3v2.4, every encoding)
