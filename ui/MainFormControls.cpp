@@ -2,6 +2,7 @@
 // tab order.
 #include "ui/SongRenamer.h"
 
+#include "naming/CodePage.h"
 #include "naming/NameBuilder.h"
 #include "ui/PathText.h"
 
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,8 @@ constexpr int kStatusPanelWidth = 250;
 constexpr int kBusyIndicatorWidth = 100;
 // The directory fields are at least this many average characters wide.
 constexpr int kFieldCharacters = 40;
+// The code page list shows this many characters of its choice.
+constexpr int kLegacyEncodingCharacters = 14;
 
 const QString kDefaultFilter = QStringLiteral("*.*");
 // "&" marks each control's Alt key.
@@ -53,6 +57,10 @@ const QString kBeginRename = QStringLiteral("&Begin Rename");
 const QString kKeepAllLettersTip =
     QStringLiteral("New names keep every letter of the tags, accents and other scripts included; only what "
                    "file systems refuse is left out.\nUnticked, names keep Western European letters only.");
+const QString kLegacyEncodingTip =
+    QStringLiteral("Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 "
+                   "texts marked Latin-1) by taggers of other countries.\nAutomatic judges it for each folder from "
+                   "all its files' texts. Without Keep All Letters, names keep Western European letters only.");
 // The start button in real mode: a destructive action's colours.
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
@@ -137,6 +145,22 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     CheckBox2->setChecked(true);
     cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
     cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
+    cbLegacyEncoding = new TPickOnlyComboBox(Panel1);
+    cbLegacyEncoding->setObjectName(QStringLiteral("cbLegacyEncoding"));
+    cbLegacyEncoding->setToolTip(kLegacyEncodingTip);
+    cbLegacyEncoding->setAccessibleName(QStringLiteral("Legacy Text Encoding"));
+    const auto latin1 = [](std::string_view text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    cbLegacyEncoding->addItem(QStringLiteral("Western European (Windows-1252)"), latin1(kWindows1252Name));
+    cbLegacyEncoding->addItem(QStringLiteral("Automatic"), latin1(kAutomaticEncoding));
+    for (const TCodePageChoice& choice : kLegacyCodePages)
+        cbLegacyEncoding->addItem(latin1(choice.Caption), latin1(choice.Name));
+    cbLegacyEncoding->setMaxVisibleItems(cbLegacyEncoding->count());
+    // Narrow beside the check box; its list shows the captions whole.
+    cbLegacyEncoding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbLegacyEncoding->setMinimumContentsLength(kLegacyEncodingCharacters);
+    cbLegacyEncoding->view()->setMinimumWidth(cbLegacyEncoding->view()->sizeHintForColumn(0));
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -187,7 +211,10 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(CheckBox2, 1, 3);
     grid->addWidget(Label2, 2, 0, 1, 2);
     grid->addWidget(edFilter, 3, 0, 1, 2);
-    grid->addWidget(cbKeepAllLetters, 3, 3);
+    auto* letters = new QHBoxLayout;
+    letters->addWidget(cbKeepAllLetters);
+    letters->addWidget(cbLegacyEncoding);
+    grid->addLayout(letters, 3, 3);
     grid->addWidget(Label3, 4, 0, 1, 2);
     grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
     grid->addWidget(SpeedButton2, 5, 3);
@@ -291,7 +318,7 @@ void TtMainForm::SetTabOrder()
     // The visual order: the inputs row by row, then the commands on the
     // right, the table, and the bottom row.
     const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, edFilter,   cbKeepAllLetters,
-                              cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
+                              cbLegacyEncoding, cbRenameMethod, SpeedButton2, Edit3,    SpeedButton3, btnUpgrade,
                               RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
                               btnAbout};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -332,7 +359,7 @@ void TtMainForm::ShowRunMode()
 
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
-    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, Label2,       edFilter,
+    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbKeepAllLetters, cbLegacyEncoding, Label2, edFilter,
             Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     CheckBox1,    btnUndo};
 }
 

@@ -55,7 +55,7 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
 {
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
-           && a.KeepAllLetters == b.KeepAllLetters;
+           && a.KeepAllLetters == b.KeepAllLetters && a.LegacyEncoding == b.LegacyEncoding;
 }
 
 } // namespace
@@ -203,6 +203,7 @@ TRunInputs TtMainForm::RunInputs()
     inputs.ReallyConvertNames = CheckBox1->isChecked();
     inputs.ProcessSubDirectories = CheckBox2->isChecked();
     inputs.KeepAllLetters = cbKeepAllLetters->isChecked();
+    inputs.LegacyEncoding = cbLegacyEncoding->currentData().toString().toStdString();
     return inputs;
 }
 

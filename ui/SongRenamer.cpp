@@ -105,6 +105,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     TWindowValues values;
     values.ProcessSubDirectories = CheckBox2->isChecked();
     values.KeepAllLetters = cbKeepAllLetters->isChecked();
+    values.LegacyEncoding = cbLegacyEncoding->currentData().toString().toStdString();
     values.ConfirmRealRun = confirmRealRuns_;
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
@@ -122,6 +123,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
         cbKeepAllLetters->setChecked(*values.KeepAllLetters);
     if (values.ConfirmRealRun)
         confirmRealRuns_ = *values.ConfirmRealRun;
+    if (const int index = cbLegacyEncoding->findData(QString::fromStdString(values.LegacyEncoding)); index >= 0)
+        cbLegacyEncoding->setCurrentIndex(index);
     const QRect placed = geometry();
     if (!values.WindowGeometry.empty() && restoreGeometry(FromBase64(values.WindowGeometry))
         && !FitsAScreen(frameGeometry()))

@@ -82,6 +82,7 @@ public:
     QPushButton* SpeedButton1;
     QCheckBox* CheckBox2;
     QCheckBox* cbKeepAllLetters;
+    QComboBox* cbLegacyEncoding; // the code page of single-byte tag texts
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;

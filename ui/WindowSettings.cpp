@@ -1,5 +1,6 @@
 #include "ui/WindowSettings.h"
 
+#include "naming/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "naming/NameBuilder.h"
@@ -47,6 +48,7 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
     values.ProcessSubDirectories = ReadFlag(*key, kProcessSubDirectoriesValue);
     values.KeepAllLetters = ReadFlag(*key, kKeepAllLettersValue);
     values.ConfirmRealRun = ReadFlag(*key, kConfirmRealRunValue);
+    values.LegacyEncoding = LegacyEncodingSetting(ReadText(*key, kLegacyEncodingValue)).value_or(std::string{});
     values.WindowGeometry = ReadText(*key, kWindowGeometryValue);
     values.WindowState = ReadText(*key, kWindowStateValue);
     values.ColumnWidths = ParseColumnWidths(ReadText(*key, kColumnWidthsValue));
@@ -116,6 +118,8 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWin
         key->WriteInteger(kKeepAllLettersValue, *window.KeepAllLetters ? 1 : 0);
     if (window.ConfirmRealRun)
         key->WriteInteger(kConfirmRealRunValue, *window.ConfirmRealRun ? 1 : 0);
+    if (!window.LegacyEncoding.empty())
+        key->WriteString(kLegacyEncodingValue, window.LegacyEncoding);
     key->WriteString(kWindowGeometryValue, window.WindowGeometry);
     key->WriteString(kWindowStateValue, window.WindowState);
     key->WriteString(kColumnWidthsValue, ColumnWidthsText(window.ColumnWidths));

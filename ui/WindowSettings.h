@@ -17,6 +17,7 @@ inline constexpr const char* kMoveDirValue = "MoveDir";
 inline constexpr const char* kProcessSubDirectoriesValue = "ProcessSubDirectories";
 inline constexpr const char* kKeepAllLettersValue = "KeepAllLetters";
 inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
+inline constexpr const char* kLegacyEncodingValue = "LegacyEncoding";
 inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
 inline constexpr const char* kWindowStateValue = "WindowState";
 inline constexpr const char* kColumnWidthsValue = "ColumnWidths";
@@ -35,6 +36,7 @@ struct TWindowValues {
     std::optional<bool> ProcessSubDirectories; // CheckBox2
     std::optional<bool> KeepAllLetters;        // cbKeepAllLetters
     std::optional<bool> ConfirmRealRun;        // ask before the first real run
+    std::string LegacyEncoding;                // cbLegacyEncoding: a setting's name; "" for none
     std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
     std::string WindowState;
     std::vector<int> ColumnWidths;             // empty when the user set none by hand

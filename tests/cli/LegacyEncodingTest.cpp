@@ -120,7 +120,7 @@ TEST_F(LegacyFixture, TheStampKeepsTheTagsBytesAndUndoGivesAllBack)
                                test::Concat({test::MpegFrames(4),
                                              test::Id3v1Trailer({.Title = kKino1251, .Artist = kKino1251})}));
     const auto before = test::Snapshot(Base.Path());
-    const auto run = Cli({"run", "--rename", "--unicode", "--legacy-encoding", "windows-1251", "--method", "4",
+    const auto run = Cli({"run", "--rename", "--unicode", "--legacy-encoding", "auto", "--method", "4",
                           "--format", "json", "--quiet", Lib + "/ru"});
     ASSERT_EQ(run.Status, 0) << run.Err << run.Out;
     const Bytes renamed = test::ReadFile(Lib + "/ru/" + kKino + " - " + kZvezda + ".mp3");
