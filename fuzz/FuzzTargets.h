@@ -45,13 +45,17 @@ void NameParts(const uint8_t* data, size_t size);
 void NamePattern(const uint8_t* data, size_t size);
 // MatchesWildcard on a name and a pattern made of the bytes.
 void Wildcard(const uint8_t* data, size_t size);
+// A single-byte text made of the bytes decoded in a code page they choose
+// (valid UTF-8 out, Windows-1252 for an invalid text), encoded back into a
+// room they choose, and its code page judged.
+void CodePages(const uint8_t* data, size_t size);
 
 struct Target {
     std::string_view Name; // the fuzzer is fuzz_<Name>; its seeds are in fuzz/corpus/<Name>
     void (*Run)(const uint8_t* data, size_t size);
 };
 
-inline constexpr std::array<Target, 8> Targets{{
+inline constexpr std::array<Target, 9> Targets{{
     {"id3v2_frames", Id3v2Frames},
     {"id3v2_tag", Id3v2Tag},
     {"audio_info", AudioInfo},
@@ -60,6 +64,7 @@ inline constexpr std::array<Target, 8> Targets{{
     {"name_parts", NameParts},
     {"name_pattern", NamePattern},
     {"wildcard", Wildcard},
+    {"code_pages", CodePages},
 }};
 
 } // namespace sonvira::fuzz

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # target and the longest input it is given: a tag body, a whole tag, a file past the
 # first-frame search limit (10240 bytes after the tag) with room for a
 # trailer, a search block, a trailer with bytes before it, a tag's texts and
-# a pattern, a name and a pattern.
+# a pattern, a name and a pattern, a code page's text.
 targets=(
   "id3v2_frames 4096"
   "id3v2_tag 4096"
@@ -25,6 +25,7 @@ targets=(
   "name_parts 512"
   "name_pattern 1024"
   "wildcard 4096"
+  "code_pages 1024"
 )
 
 for entry in "${targets[@]}"; do
