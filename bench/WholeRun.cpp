@@ -3,6 +3,7 @@
 //   floor   sonvira-bench-floor, the least work a test-mode run must do;
 //   cli     sonvira-cli run --format json, its rows drained from a pipe;
 //   unicode the same with --unicode ("Keep All Letters");
+//   auto    the same with --legacy-encoding auto (code pages judged per folder);
 //   window  Button1Click of the real window under the offscreen platform;
 // then the results table alone with many rows, and last, where it may drop
 // the page cache (as root), the floor and the cli again, each started on a
@@ -46,7 +47,8 @@ constexpr const char* kUsage =
     "                         [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
-    "test mode, the same with --unicode, and the window's run. Then G times (default 3)\n"
+    "test mode, the same with --unicode and with --legacy-encoding auto, and the\n"
+    "window's run. Then G times (default 3)\n"
     "a run over M empty songs (default 100000, in DIR-rows) for the window's results\n"
     "table. Then, as root, R times each the floor and the cli run after dropping the\n"
     "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
@@ -228,17 +230,19 @@ public:
         Expect("floor", Report(Floor()).at("Files").get<int64_t>(), files_);
         Expect("cli rows", Cli(options_.CorpusDir).OutputLines, files_);
         Expect("unicode rows", Cli(options_.CorpusDir, {"--unicode"}).OutputLines, files_);
+        Expect("auto rows", Cli(options_.CorpusDir, {"--legacy-encoding", "auto"}).OutputLines, files_);
         if (options_.Window)
             Expect("window rows", Report(Window({options_.CorpusDir})).at("Rows").get<int64_t>(), files_);
 
-        Series floor("floor"), cli("cli"), unicode("unicode"), window("window");
-        std::vector<double> cliOverFloor, unicodeOverCli, windowOverCli;
+        Series floor("floor"), cli("cli"), unicode("unicode"), automatic("auto"), window("window");
+        std::vector<double> cliOverFloor, unicodeOverCli, autoOverCli, windowOverCli;
         for (int round = 0; round < options_.Runs; ++round) {
             // Each round starts with another contender, so none always runs
             // first or last.
-            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, windowSeconds = 0;
-            for (int slot = 0; slot < 4; ++slot) {
-                switch ((round + slot) % 4) {
+            constexpr int kContenders = 5;
+            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, autoSeconds = 0, windowSeconds = 0;
+            for (int slot = 0; slot < kContenders; ++slot) {
+                switch ((round + slot) % kContenders) {
                 case 0: {
                     const ChildRun child = Floor();
                     floorSeconds = child.WallSeconds;
@@ -257,6 +261,12 @@ public:
                     unicode.Add(unicodeSeconds, child);
                     break;
                 }
+                case 3: {
+                    const ChildRun child = Cli(options_.CorpusDir, {"--legacy-encoding", "auto"});
+                    autoSeconds = child.WallSeconds;
+                    automatic.Add(autoSeconds, child);
+                    break;
+                }
                 default:
                     if (options_.Window) {
                         // The window's figure is the time of Button1Click
@@ -271,6 +281,7 @@ public:
             }
             cliOverFloor.push_back(cliSeconds / floorSeconds);
             unicodeOverCli.push_back(unicodeSeconds / cliSeconds);
+            autoOverCli.push_back(autoSeconds / cliSeconds);
             if (options_.Window)
                 windowOverCli.push_back(windowSeconds / cliSeconds);
         }
@@ -297,8 +308,8 @@ public:
         const json rename = options_.Rename ? MeasureRename() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print({floor, cli, unicode, window}, cliOverFloor, unicodeOverCli, windowOverCli, grid, cold, rename,
-              loadAtStart, loadAtEnd);
+        Print({floor, cli, unicode, automatic, window}, {cliOverFloor, unicodeOverCli, autoOverCli, windowOverCli},
+              grid, cold, rename, loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -472,13 +483,22 @@ private:
         const Series& Floor;
         const Series& Cli;
         const Series& Unicode;
+        const Series& Auto;
         const Series& Window;
     };
+    struct Ratios {
+        const std::vector<double>& CliOverFloor;
+        const std::vector<double>& UnicodeOverCli;
+        const std::vector<double>& AutoOverCli;
+        const std::vector<double>& WindowOverCli;
+    };
 
-    void Print(const Contenders& series, const std::vector<double>& cliOverFloor,
-               const std::vector<double>& unicodeOverCli, const std::vector<double>& windowOverCli, const json& grid,
-               const json& cold, const json& rename, const std::string& loadAtStart, const std::string& loadAtEnd) const
+    void Print(const Contenders& series, const Ratios& ratios, const json& grid, const json& cold, const json& rename,
+               const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
+        const std::vector<double>& cliOverFloor = ratios.CliOverFloor;
+        const std::vector<double>& unicodeOverCli = ratios.UnicodeOverCli;
+        const std::vector<double>& windowOverCli = ratios.WindowOverCli;
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
             if (series.Seconds.empty())
@@ -490,11 +510,14 @@ private:
         line(series.Floor);
         line(series.Cli);
         line(series.Unicode);
+        line(series.Auto);
         line(series.Window);
         std::printf("peak RSS: ru_maxrss of each child process (the window's includes Qt and its table)\n");
         std::printf("window time: Button1Click inside the child; floor and cli: the child process, spawn to exit\n");
         std::printf("ratio cli/floor: %.3f\n", Median(cliOverFloor));
         std::printf("ratio unicode/cli (the cost of Keep All Letters): %.3f\n", Median(unicodeOverCli));
+        std::printf("ratio auto/default (--legacy-encoding auto over the default): %.3f\n",
+                    Median(ratios.AutoOverCli));
         if (!windowOverCli.empty())
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
         for (const auto& figures : grid) {
@@ -535,7 +558,10 @@ private:
                     {"RatioCliOverFloor", cliOverFloor},
                     {"MedianRatioCliOverFloor", Median(cliOverFloor)},
                     {"RatioUnicodeOverCli", unicodeOverCli},
-                    {"MedianRatioUnicodeOverCli", Median(unicodeOverCli)}};
+                    {"MedianRatioUnicodeOverCli", Median(unicodeOverCli)},
+                    {"CliAuto", series.Auto.ToJson(files_)},
+                    {"RatioAutoOverDefault", ratios.AutoOverCli},
+                    {"MedianRatioAutoOverDefault", Median(ratios.AutoOverCli)}};
         if (options_.Window) {
             out["Window"] = series.Window.ToJson(files_);
             out["RatioWindowOverCli"] = windowOverCli;

@@ -268,7 +268,7 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info, con
 
 // The code page of the folder that holds path, judged from its .mp3 files
 // as a run judges it; Windows-1252 when the folder cannot be listed.
-std::string JudgeFolderOf(const std::string& path)
+std::string JudgeFolderOf(const std::string& path, TCodePageJudge& judge)
 {
     namespace fs = std::filesystem;
     const fs::path parent = fs::path(path).parent_path();
@@ -292,7 +292,7 @@ std::string JudgeFolderOf(const std::string& path)
         }
         AppendLegacyTexts(info, texts);
     }
-    return JudgeCodePage(texts);
+    return judge.Judge(texts);
 }
 
 } // namespace
@@ -304,6 +304,7 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     const auto chosen = std::make_shared<const TCodePage>(
         options.LegacyEncoding.empty() || automatic ? kWindows1252Name : options.LegacyEncoding);
     std::map<std::string, std::shared_ptr<const TCodePage>> judged; // by folder
+    TCodePageJudge judge;
     int status = kExitOk;
     bool first = true;
     for (const std::string& path : options.Files) {
@@ -322,7 +323,7 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         if (automatic) {
             std::shared_ptr<const TCodePage>& folder = judged[std::filesystem::path(path).parent_path().string()];
             if (!folder)
-                folder = std::make_shared<const TCodePage>(JudgeFolderOf(path));
+                folder = std::make_shared<const TCodePage>(JudgeFolderOf(path, judge));
             codePage = folder;
         }
         if (options.OutputFormat == Format::Json) {

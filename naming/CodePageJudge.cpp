@@ -114,23 +114,6 @@ int OddnessIn(std::string_view texts, const TCodePage& codePage)
     return cost;
 }
 
-// The detector's answer as one of the candidates, or empty.
-std::string DetectedCodePage(std::string_view texts)
-{
-    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(uchardet_new(),
-                                                                                                   uchardet_delete);
-    if (uchardet_handle_data(detector.get(), texts.data(), texts.size()) != 0)
-        return {};
-    uchardet_data_end(detector.get());
-    const std::string_view charset = uchardet_get_charset(detector.get());
-    for (const TAlias& alias : kDetectorAliases) {
-        if (LegacyEncodingSetting(charset) == std::nullopt && charset == alias.Detected)
-            return std::string(alias.CodePage);
-    }
-    const std::optional<std::string> named = LegacyEncodingSetting(charset);
-    return named && *named != kAutomaticEncoding ? *named : std::string();
-}
-
 bool HasHighByte(std::string_view text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
@@ -162,31 +145,78 @@ void AppendLegacyTexts(const TAudioInfo& analyser, std::string& texts)
     }
 }
 
-std::string JudgeCodePage(std::string_view texts)
+struct TCodePageJudge::TDetector {
+    std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> Handle{uchardet_new(),
+                                                                                       uchardet_delete};
+};
+
+TCodePageJudge::TCodePageJudge() : detector_(std::make_unique<TDetector>()) {}
+
+TCodePageJudge::~TCodePageJudge() = default;
+
+std::string TCodePageJudge::Detected(std::string_view texts)
+{
+    uchardet_t handle = detector_->Handle.get();
+    uchardet_reset(handle);
+    if (uchardet_handle_data(handle, texts.data(), texts.size()) != 0)
+        return {};
+    uchardet_data_end(handle);
+    const std::string_view charset = uchardet_get_charset(handle);
+    const std::optional<std::string> named = LegacyEncodingSetting(charset);
+    if (named)
+        return *named == kAutomaticEncoding ? std::string() : *named;
+    for (const TAlias& alias : kDetectorAliases) {
+        if (charset == alias.Detected)
+            return std::string(alias.CodePage);
+    }
+    return {};
+}
+
+const TCodePage& TCodePageJudge::Candidate(std::string_view name)
+{
+    for (size_t i = 0; i < kLegacyCodePages.size(); ++i) {
+        if (kLegacyCodePages[i].Name == name) {
+            if (!codePages_[i])
+                codePages_[i] = std::make_unique<TCodePage>(name);
+            return *codePages_[i];
+        }
+    }
+    return windows1252_;
+}
+
+std::string TCodePageJudge::Judge(std::string_view texts)
 {
     if (texts.empty())
         return std::string(kWindows1252Name);
     // The detector knows the languages; what it names wins unless another
     // code page reads the texts with fewer signs of a wrong one (it takes
-    // short Latin texts for Big5 at times, and KOI8-U for KOI8-R).
-    const std::string detected = DetectedCodePage(texts);
+    // short Latin texts for Big5 at times, and KOI8-U for KOI8-R). A reading
+    // without any such sign cannot be bettered.
+    const std::string detected = Detected(texts);
     std::string best(kWindows1252Name);
-    int bestCost = OddnessIn(texts, TCodePage());
+    int bestCost = OddnessIn(texts, windows1252_);
     if (!detected.empty() && detected != kWindows1252Name) {
-        const int cost = OddnessIn(texts, TCodePage(detected));
+        const int cost = OddnessIn(texts, Candidate(detected));
         if (cost <= bestCost) {
             best = detected;
             bestCost = cost;
         }
     }
     for (const TCodePageChoice& choice : kLegacyCodePages) {
-        const int cost = OddnessIn(texts, TCodePage(choice.Name));
+        if (bestCost == 0)
+            break;
+        const int cost = OddnessIn(texts, Candidate(choice.Name));
         if (cost < bestCost) {
             best = choice.Name;
             bestCost = cost;
         }
     }
     return best;
+}
+
+std::string JudgeCodePage(std::string_view texts)
+{
+    return TCodePageJudge().Judge(texts);
 }
 
 } // namespace sonvira

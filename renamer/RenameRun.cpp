@@ -137,8 +137,11 @@ void TRenameRun::Button1Click()
         std::string patternFault;
         try {
             chosenCodePage_.reset();
+            judge_.reset();
             if (inputs_.LegacyEncoding != kAutomaticEncoding)
                 chosenCodePage_ = CodePageNamed(inputs_.LegacyEncoding);
+            else
+                judge_ = std::make_unique<TCodePageJudge>();
             codePage_ = chosenCodePage_ ? chosenCodePage_ : CodePageNamed(std::string(kWindows1252Name));
         } catch (const Exception& fault) {
             patternFault = fault.what();
@@ -324,7 +327,7 @@ std::shared_ptr<const TCodePage> TRenameRun::JudgeFolder(const std::string& dire
         }
         analysedAhead_.emplace(path, std::move(file));
     }
-    return CodePageNamed(JudgeCodePage(texts));
+    return CodePageNamed(judge_->Judge(texts));
 }
 
 std::shared_ptr<const TCodePage> TRenameRun::CodePageNamed(const std::string& name)

@@ -3,6 +3,7 @@
 #include "audio/AudioInfo.h"
 #include "audio/FetchedFile.h"
 #include "naming/CodePage.h"
+#include "naming/CodePageJudge.h"
 #include "renamer/ClashNotes.h"
 #include "renamer/ClashNumbers.h"
 #include "renamer/RunRecord.h"
@@ -253,6 +254,7 @@ private:
     // The code page of the folder whose files are named now.
     std::shared_ptr<const TCodePage> codePage_;
     std::unordered_map<std::string, std::shared_ptr<const TCodePage>> codePages_;
+    std::unique_ptr<TCodePageJudge> judge_; // in Automatic
     // Files analysed while their folder was judged, by path, until their steps.
     std::unordered_map<std::string, TAnalysedFile> analysedAhead_;
     int64_t journalId_ = 0; // of the file whose steps are taken
