@@ -3,6 +3,7 @@
 //   floor   sonvira-bench-floor, the least work a test-mode run must do;
 //   cli     sonvira-cli run --format json, its rows drained from a pipe;
 //   unicode the same with --unicode ("Keep All Letters");
+//   auto    the same with --legacy-encoding auto (code pages judged per folder);
 //   window  Button1Click of the real window under the offscreen platform;
 //   method  sonvira-cli run --method 12, the method that makes the most levels;
 //   pattern the same names' kind from a pattern of the user's, kPattern;
@@ -50,8 +51,9 @@ constexpr const char* kUsage =
     "                         [--cli PROGRAM]\n"
     "Generates (or reuses) a tree of N MP3 files (default 10000) in DIR and measures,\n"
     "R times each (default 5, at least 3), alternating: the floor, sonvira-cli run in\n"
-    "test mode, the same with --unicode, the window's run, and sonvira-cli run\n"
-    "with method 12 and with a pattern that names files alike. Then G times (default 3)\n"
+    "test mode, the same with --unicode and with --legacy-encoding auto, the\n"
+    "window's run, and sonvira-cli run with method 12 and with a pattern that\n"
+    "names files alike. Then G times (default 3)\n"
     "a run over M empty songs (default 100000, in DIR-rows) for the window's results\n"
     "table. Then, as root, R times each the floor and the cli run after dropping the\n"
     "page cache. Then R times each, alternating, sonvira-cli run --rename (method 0,\n"
@@ -242,19 +244,21 @@ public:
         Expect("floor", Report(Floor()).at("Files").get<int64_t>(), files_);
         Expect("cli rows", Cli(options_.CorpusDir).OutputLines, files_);
         Expect("unicode rows", Cli(options_.CorpusDir, {"--unicode"}).OutputLines, files_);
+        Expect("auto rows", Cli(options_.CorpusDir, {"--legacy-encoding", "auto"}).OutputLines, files_);
         if (options_.Window)
             Expect("window rows", Report(Window({options_.CorpusDir})).at("Rows").get<int64_t>(), files_);
         Expect("method rows", Cli(options_.CorpusDir, {"--method", kPatternMethod}).OutputLines, files_);
         Expect("pattern rows", Cli(options_.CorpusDir, {"--pattern", kPattern}).OutputLines, files_);
 
-        Series floor("floor"), cli("cli"), unicode("unicode"), window("window"), method("method"), pattern("pattern");
-        std::vector<double> cliOverFloor, unicodeOverCli, windowOverCli, patternOverMethod;
-        constexpr int kContenders = 6;
+        Series floor("floor"), cli("cli"), unicode("unicode"), automatic("auto"), window("window"),
+            method("method"), pattern("pattern");
+        std::vector<double> cliOverFloor, unicodeOverCli, autoOverCli, windowOverCli, patternOverMethod;
+        constexpr int kContenders = 7;
         for (int round = 0; round < options_.Runs; ++round) {
             // Each round starts with another contender, so none always runs
             // first or last.
-            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, windowSeconds = 0, methodSeconds = 0,
-                   patternSeconds = 0;
+            double floorSeconds = 0, cliSeconds = 0, unicodeSeconds = 0, autoSeconds = 0, windowSeconds = 0,
+                   methodSeconds = 0, patternSeconds = 0;
             for (int slot = 0; slot < kContenders; ++slot) {
                 switch ((round + slot) % kContenders) {
                 case 0: {
@@ -287,6 +291,12 @@ public:
                     pattern.Add(patternSeconds, child);
                     break;
                 }
+                case 5: {
+                    const ChildRun child = Cli(options_.CorpusDir, {"--legacy-encoding", "auto"});
+                    autoSeconds = child.WallSeconds;
+                    automatic.Add(autoSeconds, child);
+                    break;
+                }
                 default:
                     if (options_.Window) {
                         // The window's figure is the time of Button1Click
@@ -302,6 +312,7 @@ public:
             cliOverFloor.push_back(cliSeconds / floorSeconds);
             unicodeOverCli.push_back(unicodeSeconds / cliSeconds);
             patternOverMethod.push_back(patternSeconds / methodSeconds);
+            autoOverCli.push_back(autoSeconds / cliSeconds);
             if (options_.Window)
                 windowOverCli.push_back(windowSeconds / cliSeconds);
         }
@@ -329,8 +340,9 @@ public:
         const json mixed = options_.Mixed ? MeasureMixed() : json();
         const std::string loadAtEnd = LoadAverage();
 
-        Print({floor, cli, unicode, window, method, pattern}, {cliOverFloor, unicodeOverCli, windowOverCli,
-              patternOverMethod}, grid, cold, rename, mixed, loadAtStart, loadAtEnd);
+        Print({floor, cli, unicode, automatic, window, method, pattern},
+              {cliOverFloor, unicodeOverCli, autoOverCli, windowOverCli, patternOverMethod}, grid, cold, rename, mixed,
+              loadAtStart, loadAtEnd);
         return 0;
     }
 
@@ -544,15 +556,16 @@ private:
         const Series& Floor;
         const Series& Cli;
         const Series& Unicode;
+        const Series& Auto;
         const Series& Window;
         const Series& Method;
         const Series& Pattern;
     };
-
     // Each round's ratios.
     struct Ratios {
         const std::vector<double>& CliOverFloor;
         const std::vector<double>& UnicodeOverCli;
+        const std::vector<double>& AutoOverCli;
         const std::vector<double>& WindowOverCli;
         const std::vector<double>& PatternOverMethod;
     };
@@ -560,7 +573,7 @@ private:
     void Print(const Contenders& series, const Ratios& ratios, const json& grid, const json& cold, const json& rename,
                const json& mixed, const std::string& loadAtStart, const std::string& loadAtEnd) const
     {
-        const auto& [cliOverFloor, unicodeOverCli, windowOverCli, patternOverMethod] = ratios;
+        const auto& [cliOverFloor, unicodeOverCli, autoOverCli, windowOverCli, patternOverMethod] = ratios;
         std::printf("%-8s %10s %12s %10s %16s\n", "", "median s", "files/s", "cpu s", "peak RSS MiB");
         const auto line = [this](const Series& series) {
             if (series.Seconds.empty())
@@ -572,6 +585,7 @@ private:
         line(series.Floor);
         line(series.Cli);
         line(series.Unicode);
+        line(series.Auto);
         line(series.Window);
         line(series.Method);
         line(series.Pattern);
@@ -579,6 +593,8 @@ private:
         std::printf("window time: Button1Click inside the child; floor and cli: the child process, spawn to exit\n");
         std::printf("ratio cli/floor: %.3f\n", Median(cliOverFloor));
         std::printf("ratio unicode/cli (the cost of Keep All Letters): %.3f\n", Median(unicodeOverCli));
+        std::printf("ratio auto/default (--legacy-encoding auto over the default): %.3f\n",
+                    Median(autoOverCli));
         if (!windowOverCli.empty())
             std::printf("ratio window/cli: %.3f\n", Median(windowOverCli));
         std::printf("method: --method %s; pattern: --pattern '%s'\n", kPatternMethod, kPattern);
@@ -638,7 +654,10 @@ private:
                     {"Method", series.Method.ToJson(files_)},
                     {"Pattern", series.Pattern.ToJson(files_)},
                     {"RatioPatternOverMethod", patternOverMethod},
-                    {"MedianRatioPatternOverMethod", Median(patternOverMethod)}};
+                    {"MedianRatioPatternOverMethod", Median(patternOverMethod)},
+                    {"CliAuto", series.Auto.ToJson(files_)},
+                    {"RatioAutoOverDefault", autoOverCli},
+                    {"MedianRatioAutoOverDefault", Median(autoOverCli)}};
         if (options_.Window) {
             out["Window"] = series.Window.ToJson(files_);
             out["RatioWindowOverCli"] = windowOverCli;

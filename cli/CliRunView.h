@@ -24,6 +24,7 @@ struct RunSettings {
     std::string MoveTo;
     bool SubDirectories = true;
     bool KeepAllLetters = false;
+    std::string LegacyEncoding{kWindows1252Name}; // --legacy-encoding
     bool Rename = false;
     bool Journal = true; // a rename run writes its journal (not with --no-journal)
     bool Tidy = false;   // --tidy: companions follow their album, emptied folders go
@@ -57,7 +58,8 @@ public:
         return {settings_.Directory,      settings_.Filter, settings_.Method,
                 settings_.MoveTo,         settings_.Rename, settings_.SubDirectories,
                 settings_.KeepAllLetters, settings_.Journal,        settings_.Pattern,
-                settings_.NumberClashingNames, settings_.Tidy, settings_.AllAudioFormats};
+                settings_.NumberClashingNames, settings_.Tidy, settings_.AllAudioFormats,
+                settings_.LegacyEncoding};
     }
     bool StopProcessing() override;
 

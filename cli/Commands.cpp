@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputBuffer.h"
 
+#include "naming/CodePage.h"
 #include "naming/NamePattern.h"
 #include "naming/NameBuilder.h"
 #include "renamer/TidyNames.h"
@@ -16,12 +17,13 @@ constexpr const char* kUsage =
     "Usage:\n"
     "  sonvira-cli run [--method N | --pattern PATTERN] [--on-clash skip|number]\n"
     "                  [--filter PATTERN] [--move-to DIR] [--no-subdirs]\n"
-    "                  [--unicode] [--all-formats] [--tidy] [--rename] [--no-journal] [--plan FILE]\n"
+    "                  [--unicode] [--legacy-encoding NAME] [--all-formats]\n"
+    "                  [--tidy] [--rename] [--no-journal] [--plan FILE]\n"
     "                  [--format table|json] [--quiet] DIRECTORY\n"
     "  sonvira-cli apply [--dry-run] [--format table|json] [--quiet] PLAN\n"
     "  sonvira-cli undo [--dry-run] [--format table|json] [--quiet] [RUN]\n"
     "  sonvira-cli runs [--prune DAYS]\n"
-    "  sonvira-cli info [--format text|json] FILE...\n"
+    "  sonvira-cli info [--format text|json] [--legacy-encoding NAME] FILE...\n"
     "  sonvira-cli methods\n"
     "  sonvira-cli --help | --version\n"
     "\n"
@@ -60,6 +62,12 @@ constexpr const char* kUsage =
     "  --unicode           Keep All Letters: names from the full Unicode texts,\n"
     "                      every letter of every script kept, NFC, at most\n"
     "                      255 bytes a level\n"
+    "  --legacy-encoding NAME\n"
+    "                      the code page of tag texts stored as single bytes\n"
+    "                      (ID3v1, ID3v2 frames of encoding 0): windows-1252\n"
+    "                      (default), auto (judged per folder from all its\n"
+    "                      files' texts), or one named under 'Legacy text\n"
+    "                      encodings' below; info takes it too\n"
     "  --all-formats       also name .flac, .ogg, .oga, .opus, .m4a and .mp4\n"
     "                      (audio only) files; a new name keeps the file's own\n"
     "                      extension in lower case; nothing is written into\n"
@@ -114,6 +122,16 @@ constexpr const char* kAfterMethods =
     "  with it, kept for undo), and so is its parent by the same rule; never\n"
     "  DIRECTORY or above it, the move-to directory, a folder the run moved files\n"
     "  into, or anything behind a symbolic link.\n"
+
+    "Legacy text encodings:\n"
+    "  windows-1252 auto windows-1250 windows-1251 windows-1253 windows-1254\n"
+    "  windows-1257 KOI8-R KOI8-U ISO-8859-2 ISO-8859-5 ISO-8859-7 ISO-8859-9\n"
+    "  ISO-8859-15 SHIFT_JIS EUC-JP GB18030 GBK BIG5 EUC-KR\n"
+    "  (GBK is read as GB18030, which holds it.)\n"
+    "  Without --unicode, names keep only the letters of Windows-1252: a\n"
+    "  Cyrillic, Greek or Japanese title read in its code page still drops out\n"
+    "  there; --unicode keeps it. A stamp keeps the tag's bytes as read, and\n"
+    "  writes the old name in the chosen code page where it has every letter.\n"
     "\n"
     "Exit status: 0 no failed rows, 1 some rows failed, 2 bad usage, a missing\n"
     "directory, no journal, a plan that cannot be read or is refused, or output\n"
@@ -171,6 +189,15 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 } // namespace
+
+std::string ParseLegacyEncoding(const std::string& text)
+{
+    const std::optional<std::string> setting = LegacyEncodingSetting(text);
+    if (!setting)
+        throw UsageError("--legacy-encoding is windows-1252, auto or a code page of 'sonvira-cli --help', not '" +
+                         text + "'");
+    return *setting;
+}
 
 int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
 {

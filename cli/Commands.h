@@ -43,4 +43,8 @@ int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped
 // The value of --format for rows: "table" or "json".
 RowFormat ParseFormat(const std::string& text);
 
+// The value of --legacy-encoding: "windows-1252", "auto" or a code page's
+// name, as the run's setting spells it.
+std::string ParseLegacyEncoding(const std::string& text);
+
 } // namespace sonvira::cli

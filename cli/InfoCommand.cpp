@@ -3,13 +3,21 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "formats/FormatReader.h"
+#include "naming/CodePage.h"
+#include "naming/CodePageJudge.h"
+#include "naming/UnicodeNames.h"
 #include "platform/JsonText.h"
+#include "renamer/WalkAhead.h"
 #include "tags/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -23,6 +31,7 @@ enum class Format { Text, Json };
 struct InfoOptions {
     Format OutputFormat = Format::Text;
     std::vector<std::string> Files;
+    std::string LegacyEncoding; // as --legacy-encoding gave it; empty without
 };
 
 Format ParseFormat(const std::string& value)
@@ -39,7 +48,11 @@ InfoOptions ParseOptions(const std::vector<std::string>& args)
     InfoOptions options;
     const TCommandSyntax syntax{
         "info",
-        {Valued("--format", [&](const std::string& value) { options.OutputFormat = ParseFormat(value); })},
+        {
+            Valued("--format", [&](const std::string& value) { options.OutputFormat = ParseFormat(value); }),
+            Valued("--legacy-encoding",
+                   [&](const std::string& value) { options.LegacyEncoding = ParseLegacyEncoding(value); }),
+        },
         "FILE",
         1,
         kAnyNumber,
@@ -80,7 +93,7 @@ std::string Object(std::initializer_list<Member> members)
     return text + '}';
 }
 
-std::string FrameJson(const TID3Frame& frame)
+std::string FrameJson(const TID3Frame& frame, const TCodePage& codePage)
 {
     const std::string null = "null";
     std::string className = "TUnknownFrame";
@@ -89,7 +102,7 @@ std::string FrameJson(const TID3Frame& frame)
         className = "TTextFrame";
         encoding = Number(textFrame->Encoding);
         text = JsonString(textFrame->Text);
-        decoded = JsonString(DecodeId3Text(textFrame->Encoding, textFrame->Text));
+        decoded = JsonString(DecodeFrameText(textFrame->Encoding, textFrame->Text, codePage));
     } else if (const auto* comment = dynamic_cast<const TCommFrame*>(&frame)) {
         className = "TCommFrame";
         encoding = Number(comment->Encoding);
@@ -109,7 +122,7 @@ std::string FrameJson(const TID3Frame& frame)
                    {"Language", language}});
 }
 
-std::string InfoJson(const std::string& path, TAudioInfo& info)
+std::string InfoJson(const std::string& path, TAudioInfo& info, const TCodePage& codePage)
 {
     const TMpegFrameHdr& header = info.FrameHeader;
     const TID3v1Tag& v1 = info.V1Tag;
@@ -120,7 +133,7 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
     for (int i = 0; i < v2.Frames.Count(); ++i) {
         if (i > 0)
             frames += ',';
-        frames += FrameJson(v2.Frames.Items(i));
+        frames += FrameJson(v2.Frames.Items(i), codePage);
     }
     frames += ']';
 
@@ -176,6 +189,7 @@ std::string InfoJson(const std::string& path, TAudioInfo& info)
                         {"Year", JsonString(tag.Year)},
                         {"Comment", JsonString(tag.Comment)},
                         {"Genre", Number(tag.Genre)}})},
+        {"LegacyEncoding", JsonString(codePage.Name())},
     });
 }
 
@@ -248,7 +262,8 @@ std::string BitRateText(const TAudioInfo& info)
     return std::to_string((info.AudioBitRate + kBitsPerKilobit / 2) / kBitsPerKilobit) + " kbit/s" + kind;
 }
 
-void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
+void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info, const TCodePage& codePage,
+               bool showCodePage)
 {
     const bool hasV1 = info.V1Tag.Exists;
     const bool hasV2 = info.V2Tag.Exists;
@@ -256,9 +271,13 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
     out << "  Tags:      " << (hasV2 && hasV1 ? "ID3v2 and ID3v1" : hasV2 ? "ID3v2" : hasV1 ? "ID3v1" : "none") << '\n';
     if (hasV1 || hasV2) {
         const TID3v1Tag& tag = info.GetTag();
-        out << "  Title:     " << Printable(tag.Title) << '\n'
-            << "  Artist:    " << Printable(tag.Artist) << '\n'
-            << "  Album:     " << Printable(tag.Album) << '\n'
+        // In another code page the texts are shown as read in it.
+        TUnicodeTexts texts{.Artist = tag.Artist, .Album = tag.Album, .Title = tag.Title, .Track = tag.Track};
+        if (!codePage.IsWindows1252())
+            texts = UnicodeTextsOf(info, codePage);
+        out << "  Title:     " << Printable(texts.Title) << '\n'
+            << "  Artist:    " << Printable(texts.Artist) << '\n'
+            << "  Album:     " << Printable(texts.Album) << '\n'
             << "  Track:     " << tag.Track << '\n'
             << "  Year:      " << Printable(tag.Year) << '\n'
             << "  Comment:   " << Printable(tag.Comment) << '\n'
@@ -268,6 +287,37 @@ void PrintText(std::ostream& out, const std::string& path, TAudioInfo& info)
         << "  Bit rate:  " << BitRateText(info) << '\n'
         << "  Audio:     " << AudioText(info) << '\n'
         << "  File size: " << info.FileSize << " bytes\n";
+    if (showCodePage)
+        out << "  Code page: " << codePage.Name() << '\n';
+}
+
+// The code page of the folder that holds path, judged from its .mp3 files
+// as a run judges it; Windows-1252 when the folder cannot be listed.
+std::string JudgeFolderOf(const std::string& path, TCodePageJudge& judge)
+{
+    namespace fs = std::filesystem;
+    const fs::path parent = fs::path(path).parent_path();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(parent.empty() ? fs::path(".") : parent, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (entry->is_regular_file(error) && !entry->is_symlink(error) && HasMp3Extension(name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.resize(std::min(names.size(), kJudgedFiles));
+    std::string texts;
+    for (const std::string& name : names) {
+        TAudioInfo info;
+        try {
+            info.LoadFromFile((parent / name).string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        AppendLegacyTexts(info, texts);
+    }
+    return judge.Judge(texts);
 }
 
 void PrintFormatText(std::ostream& out, const std::string& path, const TFormatFile& file, int64_t size)
@@ -298,6 +348,11 @@ void PrintFormatText(std::ostream& out, const std::string& path, const TFormatFi
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const InfoOptions options = ParseOptions(args);
+    const bool automatic = options.LegacyEncoding == kAutomaticEncoding;
+    const auto chosen = std::make_shared<const TCodePage>(
+        options.LegacyEncoding.empty() || automatic ? kWindows1252Name : options.LegacyEncoding);
+    std::map<std::string, std::shared_ptr<const TCodePage>> judged; // by folder
+    TCodePageJudge judge;
     int status = kExitOk;
     bool first = true;
     for (const std::string& path : options.Files) {
@@ -323,15 +378,22 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
                 err << "sonvira-cli: " << Printable(path) << ": " << Printable(error.what()) << '\n';
             continue;
         }
+        std::shared_ptr<const TCodePage> codePage = chosen;
+        if (automatic) {
+            std::shared_ptr<const TCodePage>& folder = judged[std::filesystem::path(path).parent_path().string()];
+            if (!folder)
+                folder = std::make_shared<const TCodePage>(JudgeFolderOf(path, judge));
+            codePage = folder;
+        }
         if (options.OutputFormat == Format::Json) {
-            out << (other ? FormatJson(path, *other, size) : InfoJson(path, info)) << '\n';
+            out << (other ? FormatJson(path, *other, size) : InfoJson(path, info, *codePage)) << '\n';
         } else {
             if (!first)
                 out << '\n';
             if (other)
                 PrintFormatText(out, path, *other, size);
             else
-                PrintText(out, path, info);
+                PrintText(out, path, info, *codePage, !options.LegacyEncoding.empty());
             first = false;
         }
     }

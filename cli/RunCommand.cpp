@@ -76,6 +76,8 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args)
             Flag("--no-subdirs", [&] { settings.SubDirectories = false; }),
             Flag("--all-formats", [&] { settings.AllAudioFormats = true; }),
             Flag("--unicode", [&] { settings.KeepAllLetters = true; }),
+            Valued("--legacy-encoding",
+                   [&](const std::string& value) { settings.LegacyEncoding = ParseLegacyEncoding(value); }),
             Flag("--rename", [&] { settings.Rename = true; }),
             Flag("--tidy", [&] { settings.Tidy = true; }),
             Flag("--no-journal", [&] { settings.Journal = false; }),

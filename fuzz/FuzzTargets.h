@@ -50,13 +50,17 @@ void PlanReader(const uint8_t* data, size_t size);
 // ReadFormatFile over the bytes after the first as a whole file of the
 // container (FLAC, Ogg, MP4) that the first byte chooses.
 void FormatReader(const uint8_t* data, size_t size);
+// A single-byte text made of the bytes decoded in a code page they choose
+// (valid UTF-8 out, Windows-1252 for an invalid text), encoded back into a
+// room they choose, and its code page judged.
+void CodePages(const uint8_t* data, size_t size);
 
 struct Target {
     std::string_view Name; // the fuzzer is fuzz_<Name>; its seeds are in fuzz/corpus/<Name>
     void (*Run)(const uint8_t* data, size_t size);
 };
 
-inline constexpr std::array<Target, 10> Targets{{
+inline constexpr std::array<Target, 11> Targets{{
     {"id3v2_frames", Id3v2Frames},
     {"id3v2_tag", Id3v2Tag},
     {"audio_info", AudioInfo},
@@ -67,6 +71,7 @@ inline constexpr std::array<Target, 10> Targets{{
     {"wildcard", Wildcard},
     {"plan_reader", PlanReader},
     {"format_reader", FormatReader},
+    {"code_pages", CodePages},
 }};
 
 } // namespace sonvira::fuzz

@@ -160,6 +160,16 @@ SEEDS = {
         "v23-encodings": bytes([1]) + text_frame(b"TIT2", b"\0S\x20\xac", 2)
         + text_frame(b"TALB", b"\xc0\xaf\xe2\x82", 3) + text_frame(b"TPE1", b"\xfe\xff\xdc\x00", 1),
     },
+    # First byte: the code page (byte % 18: Windows-1252, then the list the
+    # user picks from), second byte: the room for an encoded text; the rest
+    # is a single-byte tag text.
+    "code_pages": {
+        "windows-1251": bytes([2, 30]) + "Кино — Звезда".encode("cp1251"),
+        "shift-jis-cut": bytes([13, 7]) + "さくら 東京".encode("shift_jis"),
+        "gb18030-four-bytes": bytes([15, 30]) + "爱".encode("gb18030") + b"\x81\x30\x81\x30",
+        "euc-kr-lone-lead": bytes([17, 30]) + "사랑".encode("euc_kr") + b"\xb0",
+        "koi8-u": bytes([7, 12]) + "пісня".encode("koi8_u"),
+    },
     "wildcard": {
         "extension": b"Song.MP3\0*.mp3",
         "contains": b"Best of Ozzy\0*OZZY*",

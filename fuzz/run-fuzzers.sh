@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # first-frame search limit (10240 bytes after the tag) with room for a
 # trailer, a search block, a trailer with bytes before it, a tag's texts and
 # a pattern, a name and a pattern, a plan file of a few lines, a small FLAC,
-# Ogg or MP4 file.
+# Ogg or MP4 file, a code page's text.
 targets=(
   "id3v2_frames 4096"
   "id3v2_tag 4096"
@@ -28,6 +28,7 @@ targets=(
   "wildcard 4096"
   "plan_reader 4096"
   "format_reader 16384"
+  "code_pages 1024"
 )
 
 for entry in "${targets[@]}"; do

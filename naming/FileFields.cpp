@@ -19,13 +19,13 @@ constexpr int32_t kBitsPerKilobit = 1000;
 
 // The first of ids (v2.3/v2.4 and v2.2 identifiers) whose frame gives a text
 // that is not empty once decoded, as UTF-8.
-std::string FrameText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids)
+std::string FrameText(const TID3v2Tag& tag, std::initializer_list<std::string_view> ids, const TCodePage& codePage)
 {
     for (const std::string_view id : ids) {
         const TTextFrame* frame = tag.FindTextFrame(id);
         if (frame == nullptr)
             continue;
-        std::string text = DecodeId3Text(frame->Encoding, frame->Text);
+        std::string text = DecodeFrameText(frame->Encoding, frame->Text, codePage);
         if (!text.empty())
             return text;
     }
@@ -34,11 +34,11 @@ std::string FrameText(const TID3v2Tag& tag, std::initializer_list<std::string_vi
 
 // A field from the frames, else the trailer's text when the file has a trailer.
 std::string TextOrTrailer(const TAudioInfo& analyser, std::initializer_list<std::string_view> ids,
-                          const std::string& trailerField)
+                          const std::string& trailerField, const TCodePage& codePage)
 {
-    std::string text = FrameText(analyser.V2Tag, ids);
+    std::string text = FrameText(analyser.V2Tag, ids, codePage);
     if (text.empty() && analyser.V1Tag.Exists)
-        text = Windows1252ToUtf8(trailerField.substr(0, trailerField.find('\0')));
+        text = DecodeTrailerText(trailerField, codePage);
     return text;
 }
 
@@ -95,34 +95,34 @@ std::string FirstText(const TNamedText& text, std::initializer_list<std::string_
 
 } // namespace
 
-TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName)
+TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName, const TCodePage& codePage)
 {
     const TID3v2Tag& v2 = analyser.V2Tag;
     const TID3v1Tag& v1 = analyser.V1Tag;
     TFileFields fields;
-    fields.Artist = TextOrTrailer(analyser, {"TPE1", "TP1"}, v1.Artist);
-    fields.AlbumArtist = FrameText(v2, {"TPE2", "TP2"});
-    fields.Album = TextOrTrailer(analyser, {"TALB", "TAL"}, v1.Album);
-    fields.Title = TextOrTrailer(analyser, {"TIT2", "TT2"}, v1.Title);
-    fields.Composer = FrameText(v2, {"TCOM", "TCM"});
-    fields.Year = YearOf(FrameText(v2, {"TYER", "TDRC", "TYE"}));
+    fields.Artist = TextOrTrailer(analyser, {"TPE1", "TP1"}, v1.Artist, codePage);
+    fields.AlbumArtist = FrameText(v2, {"TPE2", "TP2"}, codePage);
+    fields.Album = TextOrTrailer(analyser, {"TALB", "TAL"}, v1.Album, codePage);
+    fields.Title = TextOrTrailer(analyser, {"TIT2", "TT2"}, v1.Title, codePage);
+    fields.Composer = FrameText(v2, {"TCOM", "TCM"}, codePage);
+    fields.Year = YearOf(FrameText(v2, {"TYER", "TDRC", "TYE"}, codePage));
     if (fields.Year.empty() && v1.Exists)
         fields.Year = YearOf(v1.Year);
 
-    const std::string genre = FrameText(v2, {"TCON", "TCO"});
+    const std::string genre = FrameText(v2, {"TCON", "TCO"}, codePage);
     if (!genre.empty())
         fields.Genre = GenreText(genre);
     else if (v1.Exists)
         fields.Genre = std::string(GenreName(v1.Genre));
 
-    const std::string track = FrameText(v2, {"TRCK", "TRK"});
+    const std::string track = FrameText(v2, {"TRCK", "TRK"}, codePage);
     if (!track.empty())
         SplitNumberOfTotal(track, fields.Track, fields.Tracks);
     else if (v1.Exists && !v1.NoTrack)
         fields.Track = std::max(v1.Track, 0);
-    SplitNumberOfTotal(FrameText(v2, {"TPOS", "TPA"}), fields.Disc, fields.Discs);
+    SplitNumberOfTotal(FrameText(v2, {"TPOS", "TPA"}, codePage), fields.Disc, fields.Discs);
 
-    const std::string compilation = FrameText(v2, {"TCMP", "TCP"});
+    const std::string compilation = FrameText(v2, {"TCMP", "TCP"}, codePage);
     fields.Compilation = LeadingNumber(compilation) == 1 || fields.AlbumArtist == kVariousArtists;
 
     // An entry name need not be UTF-8; the field is text like the others.

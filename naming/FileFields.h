@@ -1,5 +1,7 @@
 #pragma once
 
+#include "naming/CodePage.h"
+
 #include <cstdint>
 #include <string>
 #include <functional>
@@ -37,8 +39,10 @@ inline constexpr std::string_view kVariousArtists = "Various Artists";
 // The fields of an analysed MP3 file named entryName: the ID3v2 text frames
 // (their own v2.2 identifiers too), decoded by their encoding byte, with the
 // ID3v1 trailer's title, artist, album, year, track and genre where a frame
-// gives no text.
-TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName);
+// gives no text. Single-byte texts (the trailer's, frames of encoding 0) are
+// read in codePage.
+TFileFields FileFieldsOf(const TAudioInfo& analyser, std::string_view entryName,
+                         const TCodePage& codePage = TCodePage());
 
 // The first value of a named text of a file, as UTF-8, by its Vorbis comment
 // name in upper case ("ARTIST", "TRACKNUMBER"); empty when it has none.

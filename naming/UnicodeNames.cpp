@@ -12,41 +12,51 @@ namespace {
 // The first of frames whose text is not empty once decoded, as UTF-8; else
 // the trailer's field when the file has a trailer.
 std::string FirstUnicodeText(const TAudioInfo& analyser, std::span<const std::string_view> frames,
-                             const std::string& trailerField)
+                             const std::string& trailerField, const TCodePage& codePage)
 {
     for (const std::string_view id : frames) {
         const TTextFrame* frame = analyser.V2Tag.FindTextFrame(id);
         if (frame == nullptr)
             continue;
-        std::string text = DecodeId3Text(frame->Encoding, frame->Text);
+        std::string text = DecodeFrameText(frame->Encoding, frame->Text, codePage);
         if (!text.empty())
             return text;
     }
-    return analyser.V1Tag.Exists ? Windows1252ToUtf8(trailerField) : std::string();
+    return analyser.V1Tag.Exists ? codePage.Decode(trailerField) : std::string();
 }
 
 } // namespace
 
-TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser)
+TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser, const TCodePage& codePage)
 {
     TUnicodeTexts texts;
     texts.Track = analyser.GetTag().Track;
     const TID3v1Tag& trailer = analyser.V1Tag;
     if (!analyser.V2Tag.Exists) {
-        texts.Artist = Windows1252ToUtf8(trailer.Artist);
-        texts.Album = Windows1252ToUtf8(trailer.Album);
-        texts.Title = Windows1252ToUtf8(trailer.Title);
+        texts.Artist = codePage.Decode(trailer.Artist);
+        texts.Album = codePage.Decode(trailer.Album);
+        texts.Title = codePage.Decode(trailer.Title);
         return texts;
     }
-    texts.Artist = FirstUnicodeText(analyser, kMergedArtistFrames, trailer.Artist);
-    texts.Album = FirstUnicodeText(analyser, kMergedAlbumFrames, trailer.Album);
-    texts.Title = FirstUnicodeText(analyser, kMergedTitleFrames, trailer.Title);
+    texts.Artist = FirstUnicodeText(analyser, kMergedArtistFrames, trailer.Artist, codePage);
+    texts.Album = FirstUnicodeText(analyser, kMergedAlbumFrames, trailer.Album, codePage);
+    texts.Title = FirstUnicodeText(analyser, kMergedTitleFrames, trailer.Title, codePage);
     return texts;
 }
 
 TUnicodeTexts UnicodeTextsOf(const TFileFields& fields)
 {
     return {fields.AlbumArtist.empty() ? fields.Artist : fields.AlbumArtist, fields.Album, fields.Title, fields.Track};
+}
+
+TID3v1Tag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage)
+{
+    TID3v1Tag tag = analyser.GetTag();
+    const TUnicodeTexts texts = UnicodeTextsOf(analyser, codePage);
+    tag.SetField(TID3v1Tag::kTitle, Utf8ToWindows1252(texts.Title));
+    tag.SetField(TID3v1Tag::kArtist, Utf8ToWindows1252(texts.Artist));
+    tag.SetField(TID3v1Tag::kAlbum, Utf8ToWindows1252(texts.Album));
+    return tag;
 }
 
 NameParts BuildUnicodeNameParts(std::string_view pattern, const TUnicodeTexts& texts)

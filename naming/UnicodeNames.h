@@ -2,6 +2,7 @@
 
 #include "audio/AudioInfo.h"
 #include "naming/FileFields.h"
+#include "naming/CodePage.h"
 #include "naming/NameBuilder.h"
 
 #include <cstdint>
@@ -12,8 +13,9 @@ namespace sonvira {
 
 // A file's texts for names that keep every letter, as UTF-8: the fields and
 // frames of the merged tag (GetTag), tried in the same order, ID3v2 texts
-// decoded by their encoding byte and at full length, ID3v1 texts read as
-// Windows-1252; the track number is the merged tag's.
+// decoded by their encoding byte and at full length, single-byte texts (ID3v1
+// fields, frames of encoding 0) read in codePage; the track number is the
+// merged tag's.
 struct TUnicodeTexts {
     std::string Artist;
     std::string Album;
@@ -21,10 +23,15 @@ struct TUnicodeTexts {
     int32_t Track = 0;
 };
 
-TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser);
+TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser, const TCodePage& codePage = TCodePage());
 // The same texts of a file of another format, taken in the merge's order:
 // the album artist first, else the artist.
 TUnicodeTexts UnicodeTextsOf(const TFileFields& fields);
+
+// The merged tag (GetTag) for single-byte names when its texts are read in
+// codePage: title, artist and album as Windows-1252, "?" for a character that
+// code page has no byte for. The merged tag itself keeps the bytes as read.
+TID3v1Tag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage);
 
 // The new name in "Keep All Letters": the pattern's pieces of the Unicode
 // texts, cleaned by the Unicode cleaners.

@@ -8,7 +8,8 @@
 # takes a value, "[--option]" none, "[--a X | --b Y]" offers both; other
 # upper-case words are operands.
 # What a place holder completes to: N a method number, DIR and DIRECTORY a
-# directory, FILE and PLAN a file, "a|b" one of the words; anything else nothing.
+# directory, FILE and PLAN a file, NAME a code page of the "Legacy text
+# encodings:" list, "a|b" one of the words; anything else nothing.
 
 function completer(holder) {
     sub(/\.\.\.$/, "", holder)
@@ -18,6 +19,8 @@ function completer(holder) {
         return "_sonvira_cli_directories"
     if (holder == "FILE" || holder == "PLAN")
         return "_sonvira_cli_files"
+    if (holder == "NAME")
+        return "_sonvira_cli_words '" encodings "'"
     if (holder ~ /\|/) {
         gsub(/\|/, " ", holder)
         return "_sonvira_cli_words '" holder "'"
@@ -25,7 +28,19 @@ function completer(holder) {
     return ":"
 }
 
+# The code pages listed under "Legacy text encodings:": the lines of plain
+# names that follow it.
+function readEncodings(    i, list) {
+    for (i = 1; i <= n && L[i] !~ /^Legacy text encodings:/; i++)
+        ;
+    list = ""
+    for (i++; i <= n && L[i] ~ /^  [A-Za-z0-9_-]+( [A-Za-z0-9_-]+)*$/; i++)
+        list = list " " trim(L[i])
+    return trim(list)
+}
+
 END {
+    encodings = readEncodings()
     syn = readSynopsis(name)
 
     top = ""

@@ -88,9 +88,10 @@ bool DropsLettersOf(std::string_view pattern, const TID3v1Tag& merged, TextsOf t
 
 } // namespace
 
-bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser)
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser,
+                      const TCodePage& codePage)
 {
-    return DropsLettersOf(pattern, merged, [&] { return UnicodeTextsOf(analyser); });
+    return DropsLettersOf(pattern, merged, [&] { return UnicodeTextsOf(analyser, codePage); });
 }
 
 bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, const TUnicodeTexts& texts)

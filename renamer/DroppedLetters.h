@@ -2,6 +2,7 @@
 
 #include "audio/AudioInfo.h"
 #include "naming/UnicodeNames.h"
+#include "naming/CodePage.h"
 
 #include <string_view>
 
@@ -16,9 +17,11 @@ inline constexpr const char* kLettersDropped = "letters-dropped";
 // and those the cleaners remove (codes 133 to 255, such as "é"). Only the
 // fields the pattern names count, and only as far as the merged tag holds
 // them; symbols and punctuation that go are no letters.
-// merged is what analyser.GetTag() gave; the analyser's texts are decoded
-// again only where merged holds such codes.
-bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser);
+// merged is what analyser.GetTag() gave (SingleByteTagOf in another code
+// page); the analyser's texts are decoded again, in codePage, only where
+// merged holds such codes.
+bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, TAudioInfo& analyser,
+                      const TCodePage& codePage = TCodePage());
 // The same for a file of another format, whose full texts are at hand.
 bool NameDropsLetters(std::string_view pattern, const TID3v1Tag& merged, const TUnicodeTexts& texts);
 

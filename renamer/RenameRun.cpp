@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "naming/CodePageJudge.h"
 #include "naming/FileFields.h"
 #include "naming/NamePattern.h"
 #include "renamer/DroppedLetters.h"
@@ -39,7 +40,6 @@ constexpr int kNewNameColumn = 3;
 // Pending events are handled when a directory's entry counter passes this.
 constexpr int kEntriesBetweenEvents = 10;
 
-constexpr std::string_view kOldNameStamp = "OLD:";
 constexpr char kDirPartDelimiter = '\\';
 
 constexpr const char* kProcessingDirectory = "Processing Directory: ";
@@ -114,21 +114,6 @@ void ConfirmUnchanged(const std::string& path, const TFileIdentity& identity)
         throw Exception(kFileChanged);
 }
 
-// The trailer the stamp writes, or none when the file keeps its stamp. Where
-// the comment's width cuts the name, the cut falls between two UTF-8
-// characters; the journal records these very bytes.
-std::optional<TTrailerBytes> StampBytes(TID3v1Tag tag, const std::string& entryName)
-{
-    if (tag.Comment.starts_with(kOldNameStamp))
-        return std::nullopt;
-    const std::string stamp = std::string(kOldNameStamp) + entryName;
-    tag.SetField(TID3v1Tag::kComment, stamp);
-    tag.SetField(TID3v1Tag::kComment, std::string(Utf8Prefix(stamp, tag.Comment.size())));
-    TTrailerBytes bytes{};
-    tag.WriteToBuffer(bytes.data(), kTrailerByteCount);
-    return bytes;
-}
-
 // The kind of the entry at path, a link not followed; none when there is none.
 std::optional<TEntryKind> EntryKindOf(const std::string& path)
 {
@@ -151,7 +136,7 @@ int WriteDenied(const std::string& folder)
 
 } // namespace
 
-TRenameRun::TRenameRun(IRunView& view) : view_(view) {}
+TRenameRun::TRenameRun(IRunView& view) : view_(view), codePage_(std::make_shared<const TCodePage>()) {}
 
 TRenameRun::~TRenameRun() = default;
 
@@ -186,6 +171,9 @@ void TRenameRun::RunFramed(Fn fn)
         readBackDevice_.reset();
         numbers_ = TClashNumbers();
         namePattern_.reset();
+        // A plan is applied with the default code page; a walk sets its own.
+        codePages_.clear();
+        codePage_ = CodePageNamed(std::string(kWindows1252Name));
         fn();
     } catch (...) {
         FinishRun();
@@ -198,7 +186,18 @@ void TRenameRun::Button1Click()
 {
     RunFramed([this] {
         std::string patternFault;
-        if (!inputs_.Pattern.empty()) {
+        try {
+            chosenCodePage_.reset();
+            judge_.reset();
+            if (inputs_.LegacyEncoding != kAutomaticEncoding)
+                chosenCodePage_ = CodePageNamed(inputs_.LegacyEncoding);
+            else
+                judge_ = std::make_unique<TCodePageJudge>();
+            codePage_ = chosenCodePage_ ? chosenCodePage_ : CodePageNamed(std::string(kWindows1252Name));
+        } catch (const Exception& fault) {
+            patternFault = fault.what();
+        }
+        if (patternFault.empty() && !inputs_.Pattern.empty()) {
             try {
                 namePattern_ = std::make_unique<TNamePattern>(inputs_.Pattern);
             } catch (const EPatternError& fault) {
@@ -336,6 +335,7 @@ void TRenameRun::WalkTree(const std::string& root)
 
 void TRenameRun::FinishRun(bool testRun)
 {
+    analysedAhead_.clear();
     readAhead_.reset();
     pending_.clear();
     record_.reset();
@@ -370,6 +370,25 @@ void TRenameRun::WalkDirectory(TDirectory& opened, const std::string& directory)
         ListForWalk(opened, inputs_.Filter, inputs_.ProcessSubDirectories, names.get(), filterPassedOverDirectory_,
                     inputs_.AllAudioFormats);
     const TListing listing = std::move(names);
+    // The folder's code page holds for its files, and the outer folder's
+    // again once it is walked.
+    struct TFolderScope {
+        TRenameRun& Run;
+        std::shared_ptr<const TCodePage> Outer;
+        const std::string& Directory;
+        const std::vector<TDirEntry>& Entries;
+        ~TFolderScope()
+        {
+            // Files a stop left unnamed are let go.
+            if (!Run.analysedAhead_.empty()) {
+                for (const TDirEntry& entry : Entries)
+                    Run.analysedAhead_.erase(Directory + entry.Name);
+            }
+            Run.codePage_ = Outer;
+        }
+    } scope{*this, codePage_, directory, entries};
+    if (!chosenCodePage_)
+        codePage_ = JudgeFolder(directory, entries);
     int counter = 0;
     for (const TDirEntry& entry : entries) {
         if (view_.StopProcessing()) {
@@ -419,33 +438,81 @@ void TRenameRun::HandleEntry(const TDirectory& opened, const std::string& direct
         return;
     }
     const std::string path = directory + entry.Name;
-    TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
     if (container != TContainer::Mp3) {
+        TFetchedFile file = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         const TFormatFile read = ReadFetchedFormatFile(file, container, entry.Name);
         if (readAhead_)
             readAhead_->Release(std::move(file));
         ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), {nullptr, &read}, listing);
         return;
     }
-    TAudioInfo analyser;
-    analyser.LoadFromFetched(file);
+    TAnalysedFile file = Analyse(path);
     if (readAhead_)
-        readAhead_->Release(std::move(file));
-    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), {&analyser, nullptr}, listing);
+        readAhead_->Release(std::move(file.Fetched));
+    ProcessFile(directory, entry.Name, MethodPatternOf(inputs_), {file.Analyser.get(), nullptr}, listing);
+}
+
+TRenameRun::TAnalysedFile TRenameRun::Analyse(const std::string& path)
+{
+    if (const auto ahead = analysedAhead_.find(path); ahead != analysedAhead_.end()) {
+        TAnalysedFile file = std::move(ahead->second);
+        analysedAhead_.erase(ahead);
+        if (file.Failure)
+            std::rethrow_exception(file.Failure);
+        return file;
+    }
+    TAnalysedFile file;
+    file.Fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
+    file.Analyser = std::make_unique<TAudioInfo>();
+    file.Analyser->LoadFromFetched(file.Fetched);
+    return file;
+}
+
+std::shared_ptr<const TCodePage> TRenameRun::JudgeFolder(const std::string& directory,
+                                                         const std::vector<TDirEntry>& entries)
+{
+    std::string texts;
+    size_t judged = 0;
+    for (const TDirEntry& entry : entries) {
+        if (entry.Kind != TEntryKind::File || !HasMp3Extension(entry.Name))
+            continue;
+        if (judged++ == kJudgedFiles)
+            break;
+        const std::string path = directory + entry.Name;
+        TAnalysedFile file;
+        try {
+            file = Analyse(path);
+            AppendLegacyTexts(*file.Analyser, texts);
+        } catch (const std::exception&) {
+            file.Failure = std::current_exception();
+        }
+        analysedAhead_.emplace(path, std::move(file));
+    }
+    return CodePageNamed(judge_->Judge(texts));
+}
+
+std::shared_ptr<const TCodePage> TRenameRun::CodePageNamed(const std::string& name)
+{
+    std::shared_ptr<const TCodePage>& codePage = codePages_[name];
+    if (!codePage)
+        codePage = std::make_shared<const TCodePage>(name);
+    return codePage;
 }
 
 void TRenameRun::QueueFile(const std::string& directory, const std::string& entryName, const TListing& listing,
                            const TPlannedFile* planned)
 {
-    TPendingFile file{directory, entryName, nullptr, nullptr, {}, 0, listing, planned};
+    TPendingFile file{directory, entryName, nullptr, nullptr, {}, 0, listing, planned, codePage_};
     try {
         const std::string path = directory + entryName;
-        TFetchedFile fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
         const TContainer container = ContainerOf(entryName);
+        TFetchedFile fetched;
         if (container == TContainer::Mp3) {
-            file.Analyser = std::make_unique<TAudioInfo>();
-            file.Analyser->LoadFromFetched(fetched);
+            TAnalysedFile analysed = Analyse(path);
+            file.Analyser = std::move(analysed.Analyser);
+            fetched = std::move(analysed.Fetched);
         } else {
+            fetched = readAhead_ ? readAhead_->Take(path) : FetchFile(path, TReadAhead::kMaxHead);
             file.Other = std::make_unique<TFormatFile>(ReadFetchedFormatFile(fetched, container, entryName));
         }
         const TRunFile read{file.Analyser.get(), file.Other.get()};
@@ -462,11 +529,12 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
                 target = TargetPath(directory, entryName, parts);
         }
         if (!target.empty())
-            file.JournalId = record_->AddFile(path, target, fetched, read.Identity(),
-                                              read.Mp3 != nullptr ? StampBytes(read.Mp3->GetTag(), entryName)
-                                                                  : std::nullopt);
+            file.JournalId =
+                record_->AddFile(path, target, fetched, read.Identity(),
+                                 read.Mp3 != nullptr ? OldNameStampBytes(read.Mp3->GetTag(), entryName, *codePage_)
+                                                     : std::nullopt);
         if (readAhead_)
-            readAhead_->Release(std::move(fetched));
+            readAhead_->Release(std::move(analysed.Fetched));
     } catch (const std::exception& failure) {
         file.Failure = failure.what();
     }
@@ -483,6 +551,7 @@ void TRenameRun::ProcessPending()
     } catch (const std::exception& failure) {
         journalFailure = failure.what();
     }
+    const std::shared_ptr<const TCodePage> walking = codePage_;
     for (TPendingFile& file : pending_) {
         if (view_.RowsUnwritable()) {
             Stopped = true;
@@ -490,6 +559,7 @@ void TRenameRun::ProcessPending()
         }
         journalId_ = file.JournalId;
         rowsNotStamped_ = ContainerOf(file.EntryName) != TContainer::Mp3;
+        codePage_ = file.CodePage;
         try {
             if (!journalFailure.empty() || !file.Failure.empty())
                 throw Exception(file.Failure.empty() ? journalFailure : file.Failure);
@@ -504,6 +574,7 @@ void TRenameRun::ProcessPending()
     }
     journalId_ = 0;
     rowsNotStamped_ = false;
+    codePage_ = walking;
     pending_.clear();
 }
 
@@ -526,13 +597,18 @@ NameParts TRenameRun::PartsFor(std::string_view pattern, const std::string& dire
             parts = BuildNameParts(pattern, tag);
         }
     } else if (namePattern_) {
-        parts = namePattern_->Build(FileFieldsOf(*file.Mp3, entryName), inputs_.KeepAllLetters);
+        parts = namePattern_->Build(FileFieldsOf(*file.Mp3, entryName, *codePage_), inputs_.KeepAllLetters);
     } else if (inputs_.KeepAllLetters) {
-        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(*file.Mp3));
+        parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(*file.Mp3, *codePage_));
     } else {
-        const TID3v1Tag& tag = file.Mp3->GetTag();
+        // Names in another code page read the texts in it; the merged tag
+        // keeps the bytes that the stamp writes back.
+        std::optional<TID3v1Tag> recoded;
+        if (!codePage_->IsWindows1252())
+            recoded = SingleByteTagOf(*file.Mp3, *codePage_);
+        const TID3v1Tag& tag = recoded ? *recoded : file.Mp3->GetTag();
         if (lettersDropped != nullptr)
-            *lettersDropped = NameDropsLetters(pattern, tag, *file.Mp3);
+            *lettersDropped = NameDropsLetters(pattern, tag, *file.Mp3, *codePage_);
         parts = BuildNameParts(pattern, tag);
     }
     if (inputs_.NumberClashingNames && !parts.NamePart.empty()) {
@@ -685,7 +761,7 @@ std::optional<TTrailerStamp> TRenameRun::StampOldName(const std::string& directo
                                                       TAudioInfo& analyser)
 {
     const std::string path = directory + entryName;
-    const std::optional<TTrailerBytes> bytes = StampBytes(analyser.GetTag(), entryName);
+    const std::optional<TTrailerBytes> bytes = OldNameStampBytes(analyser.GetTag(), entryName, *codePage_);
     if (!bytes) {
         // Nothing to write; the move still must take the file that was read.
         ConfirmUnchanged(path, analyser.Identity);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "audio/AudioInfo.h"
+#include "audio/FetchedFile.h"
 #include "formats/FormatReader.h"
+#include "naming/CodePage.h"
+#include "naming/CodePageJudge.h"
 #include "platform/Paths.h"
 #include "renamer/ClashNotes.h"
 #include "renamer/ClashNumbers.h"
@@ -12,10 +15,12 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sonvira {
@@ -62,6 +67,9 @@ struct TRunInputs {
     // FLAC, Ogg Vorbis, Opus and MP4 files are named beside MP3 files; they
     // get no stamp (their journal keeps their old names).
     bool AllAudioFormats = false;
+    // The code page of single-byte tag texts: "windows-1252", "auto" (judged
+    // per folder from all its files' texts) or a name of kLegacyCodePages.
+    std::string LegacyEncoding{kWindows1252Name};
 };
 
 // What the run needs of the window: its inputs, its start and stop controls,
@@ -205,8 +213,23 @@ private:
         int64_t JournalId = 0;
         TListing Listing;
         const TPlannedFile* Planned = nullptr; // when a plan names the file and its target
+        std::shared_ptr<const TCodePage> CodePage; // its folder's
+    };
+    // A file fetched and analysed, or what its analysis raised.
+    struct TAnalysedFile {
+        TFetchedFile Fetched;
+        std::unique_ptr<TAudioInfo> Analyser;
+        std::exception_ptr Failure;
     };
 
+    // The file at path fetched and analysed: as judging its folder left it,
+    // else now; raises what the analysis raised.
+    TAnalysedFile Analyse(const std::string& path);
+    // In Automatic, judges the code page of a folder from the legacy texts
+    // of its first kJudgedFiles files, which it analyses for their steps.
+    std::shared_ptr<const TCodePage> JudgeFolder(const std::string& directory, const std::vector<TDirEntry>& entries);
+    // The code page of name, opened once in a run.
+    std::shared_ptr<const TCodePage> CodePageNamed(const std::string& name);
     // Walks the start directory root; in rename mode with a journal.
     void WalkTree(const std::string& root);
     void WalkDirectory(TDirectory& opened, const std::string& directory);
@@ -292,6 +315,14 @@ private:
     // Whether the filter kept out a directory the walk would have entered.
     bool filterPassedOverDirectory_ = false;
     std::vector<TPendingFile> pending_;
+    // The code page the user chose; none in Automatic.
+    std::shared_ptr<const TCodePage> chosenCodePage_;
+    // The code page of the folder whose files are named now.
+    std::shared_ptr<const TCodePage> codePage_;
+    std::unordered_map<std::string, std::shared_ptr<const TCodePage>> codePages_;
+    std::unique_ptr<TCodePageJudge> judge_; // in Automatic
+    // Files analysed while their folder was judged, by path, until their steps.
+    std::unordered_map<std::string, TAnalysedFile> analysedAhead_;
     int64_t journalId_ = 0; // of the file whose steps are taken
     // The source and target folders last found writable; asked again only
     // for another folder.

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 #include "platform/Stream.h"
+#include "tags/ID3Tags.h"
+#include "tags/TextEncoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +16,7 @@ namespace sonvira {
 namespace {
 
 constexpr std::string_view kTrailerMarker = "TAG";
+constexpr std::string_view kOldNameStamp = "OLD:";
 // How much of the file's end is kept before the stamp: a page, read in the
 // one call that also finds the old trailer. Some file system drivers land a
 // small write beside its place after a small read there; a whole page read
@@ -23,6 +26,24 @@ constexpr const char* kFileChanged = "File changed since it was read";
 constexpr const char* kReadBackMismatch = "The stamp did not read back as written; the file is restored";
 
 } // namespace
+
+std::optional<TTrailerBytes> OldNameStampBytes(TID3v1Tag tag, const std::string& entryName, const TCodePage& codePage)
+{
+    if (tag.Comment.starts_with(kOldNameStamp))
+        return std::nullopt;
+    const std::string prefix(kOldNameStamp);
+    const std::string name = codePage.Encode(entryName, std::string::npos).value_or(entryName);
+    // Set whole first, so that the field's width tells where the cut falls.
+    tag.SetField(TID3v1Tag::kComment, prefix + name);
+    const size_t room = tag.Comment.size() - prefix.size();
+    if (room < name.size()) {
+        const std::optional<std::string> cut = codePage.Encode(entryName, room);
+        tag.SetField(TID3v1Tag::kComment, prefix + (cut ? *cut : std::string(Utf8Prefix(name, room))));
+    }
+    TTrailerBytes bytes{};
+    tag.WriteToBuffer(bytes.data(), kTrailerByteCount);
+    return bytes;
+}
 
 TTrailerStamp::TTrailerStamp(const std::string& path, TFileStream& file, const TTrailerBytes& block, bool readBack)
     : oldSize_(file.Size()), oldStatus_(file.Status())

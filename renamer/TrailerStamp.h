@@ -1,9 +1,11 @@
 #pragma once
 
+#include "naming/CodePage.h"
 #include "platform/FileIdentity.h"
 #include "renamer/RunJournal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -11,6 +13,16 @@
 namespace sonvira {
 
 class TFileStream;
+class TID3v1Tag;
+
+// The trailer a rename stamps into a file with the merged tag, or none when
+// its comment already begins with "OLD:". The comment becomes "OLD:" and the
+// entry name: in codePage when every character of the name has bytes there,
+// else the name's own bytes; where the comment's width cuts it, the cut falls
+// between two characters. Title, artist and album keep their bytes as read.
+// The journal records these very bytes.
+std::optional<TTrailerBytes> OldNameStampBytes(TID3v1Tag tag, const std::string& entryName,
+                                               const TCodePage& codePage);
 
 // A trailer block written at the end of a file, with what it overwrote, so
 // that a step that fails after it can give the file back as it was.

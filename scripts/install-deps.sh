@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev                                # JSON outside Qt
   libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries
   libtag1-dev pkg-config                            # TagLib: FLAC, Ogg Vorbis, Opus and MP4 tags
+  libuchardet-dev                                   # judges the code page of single-byte tag texts
   qt6-base-dev libgl-dev                            # the window
   lame                                              # real encoder output for the analyser tests
   flac vorbis-tools opus-tools ffmpeg               # real encoder output for the other formats' tests

@@ -150,12 +150,12 @@ void AppendWindows1252(std::string& out, char32_t codePoint)
     out += byte < 0 ? kUnmappable : static_cast<char>(byte);
 }
 
+} // namespace
+
 bool IsUnicodeEncoding(uint8_t encoding)
 {
     return encoding == id3text::kUtf16 || encoding == id3text::kUtf16BE || encoding == id3text::kUtf8;
 }
-
-} // namespace
 
 int CodePointToWindows1252(char32_t codePoint)
 {
@@ -221,6 +221,14 @@ std::string DecodeId3TextToWindows1252(uint8_t encoding, std::string_view text)
     out.reserve(text.size());
     ForEachId3CodePoint(encoding, text, [&out](char32_t codePoint) { AppendWindows1252(out, codePoint); });
     return out;
+}
+
+size_t Utf8CharacterLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const Utf8Step step = NextUtf8(Bytes(text), Bytes(text) + text.size());
+    return step.Valid ? step.Length : 0;
 }
 
 std::string_view Utf8Prefix(std::string_view text, size_t maxBytes)

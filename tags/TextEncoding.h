@@ -18,6 +18,10 @@ constexpr uint8_t kUtf16BE = 2; // UTF-16 big-endian
 constexpr uint8_t kUtf8 = 3;
 } // namespace id3text
 
+// Whether an ID3v2 encoding byte names a Unicode encoding; every other text
+// is single bytes.
+bool IsUnicodeEncoding(uint8_t encoding);
+
 // The character that stands for what a text cannot hold or a decoder cannot read.
 constexpr char kUnmappable = '?';
 constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -59,6 +63,10 @@ std::string DecodeId3TextToWindows1252(uint8_t encoding, std::string_view text);
 // The longest start of text of at most maxBytes bytes that does not end inside
 // a UTF-8 character (bytes that are no valid UTF-8 count one by one).
 std::string_view Utf8Prefix(std::string_view text, size_t maxBytes);
+
+// The length of the UTF-8 character text begins with; 0 when text is empty
+// or begins with no valid one.
+size_t Utf8CharacterLength(std::string_view text);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t codePoint);

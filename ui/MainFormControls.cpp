@@ -2,6 +2,7 @@
 // tab order.
 #include "ui/SongRenamer.h"
 
+#include "naming/CodePage.h"
 #include "naming/NameBuilder.h"
 #include "renamer/TidyNames.h"
 #include "ui/PathText.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +49,8 @@ constexpr int kStatusPanelWidth = 250;
 constexpr int kBusyIndicatorWidth = 100;
 // The directory fields are at least this many average characters wide.
 constexpr int kFieldCharacters = 40;
+// The code page list shows this many characters of its choice.
+constexpr int kLegacyEncodingCharacters = 14;
 
 const QString kDefaultFilter = QStringLiteral("*.*");
 // "&" marks each control's Alt key.
@@ -59,6 +63,10 @@ const QString kTidyUpTip =
     QStringLiteral("With a method that moves files: cover art and other companion files (%1) follow their "
                    "album, a track's lyrics follow the track, and the folders the run empties of music are "
                    "removed.\nTest runs show what it would do; Undo puts everything back.");
+const QString kLegacyEncodingTip =
+    QStringLiteral("Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 "
+                   "texts marked Latin-1) by taggers of other countries.\nAutomatic judges it for each folder from "
+                   "all its files' texts. Without Keep All Letters, names keep Western European letters only.");
 // The start button in real mode: a destructive action's colours.
 const QString kAllAudioFormatsTip =
     QStringLiteral("Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its "
@@ -151,6 +159,22 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     cbTidyUp->setToolTip(kTidyUpTip.arg(QString::fromStdString(CompanionExtensionList())));
     cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("All Aud&io Formats"));
     cbAllAudioFormats->setToolTip(kAllAudioFormatsTip);
+    cbLegacyEncoding = new TPickOnlyComboBox(Panel1);
+    cbLegacyEncoding->setObjectName(QStringLiteral("cbLegacyEncoding"));
+    cbLegacyEncoding->setToolTip(kLegacyEncodingTip);
+    cbLegacyEncoding->setAccessibleName(QStringLiteral("Legacy Text Encoding"));
+    const auto latin1 = [](std::string_view text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    cbLegacyEncoding->addItem(QStringLiteral("Western European (Windows-1252)"), latin1(kWindows1252Name));
+    cbLegacyEncoding->addItem(QStringLiteral("Automatic"), latin1(kAutomaticEncoding));
+    for (const TCodePageChoice& choice : kLegacyCodePages)
+        cbLegacyEncoding->addItem(latin1(choice.Caption), latin1(choice.Name));
+    cbLegacyEncoding->setMaxVisibleItems(cbLegacyEncoding->count());
+    // Narrow beside the check box; its list shows the captions whole.
+    cbLegacyEncoding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbLegacyEncoding->setMinimumContentsLength(kLegacyEncodingCharacters);
+    cbLegacyEncoding->view()->setMinimumWidth(cbLegacyEncoding->view()->sizeHintForColumn(0));
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
@@ -205,7 +229,10 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     grid->addWidget(Label2, 2, 0, 1, 2);
     grid->addWidget(edFilter, 3, 0, 1, 2);
     grid->addWidget(cbAllAudioFormats, 2, 3);
-    grid->addWidget(cbKeepAllLetters, 3, 3);
+    auto* letters = new QHBoxLayout;
+    letters->addWidget(cbKeepAllLetters);
+    letters->addWidget(cbLegacyEncoding);
+    grid->addLayout(letters, 3, 3);
     grid->addWidget(Label3, 4, 0, 1, 2);
     grid->addWidget(cbRenameMethod, 5, 0, 1, 2);
     grid->addWidget(SpeedButton2, 5, 3);
@@ -317,7 +344,7 @@ void TtMainForm::SetTabOrder()
     // The visual order: the inputs row by row, then the commands on the
     // right, the table, and the bottom row.
     const QWidget* order[] = {edDirectory,  SpeedButton1, CheckBox2, cbAllAudioFormats, edFilter,   cbKeepAllLetters,
-                              cbRenameMethod, SpeedButton2,
+                              cbLegacyEncoding, cbRenameMethod, SpeedButton2,
                               PatternControls->cbPattern, PatternControls->btnPatternHelp,
                               PatternControls->cbNumberClashingNames,
                               Edit3,    SpeedButton3, cbTidyUp, btnUpgrade,
@@ -361,7 +388,7 @@ void TtMainForm::ShowRunMode()
 
 std::vector<QWidget*> TtMainForm::InputControls() const
 {
-    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbAllAudioFormats, cbKeepAllLetters, Label2, edFilter,
+    return {Label1, edDirectory, SpeedButton1, CheckBox2, cbAllAudioFormats, cbKeepAllLetters, cbLegacyEncoding, Label2, edFilter,
             Label3, cbRenameMethod, Label5,    Edit3,     SpeedButton3,     cbTidyUp,     CheckBox1,    btnUndo,
             PatternControls->cbPattern, PatternControls->cbNumberClashingNames};
 }

@@ -58,7 +58,8 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
            && a.KeepAllLetters == b.KeepAllLetters && a.Pattern == b.Pattern
            && a.NumberClashingNames == b.NumberClashingNames && a.TidyUp == b.TidyUp
-           && a.AllAudioFormats == b.AllAudioFormats;
+           && a.AllAudioFormats == b.AllAudioFormats
+           && a.LegacyEncoding == b.LegacyEncoding;
 }
 
 } // namespace
@@ -224,6 +225,7 @@ TRunInputs TtMainForm::RunInputs()
     inputs.KeepAllLetters = cbKeepAllLetters->isChecked();
     inputs.TidyUp = cbTidyUp->isChecked();
     inputs.AllAudioFormats = cbAllAudioFormats->isChecked();
+    inputs.LegacyEncoding = cbLegacyEncoding->currentData().toString().toStdString();
     return inputs;
 }
 

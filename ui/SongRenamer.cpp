@@ -111,6 +111,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
     values.KeepAllLetters = cbKeepAllLetters->isChecked();
     values.TidyUp = cbTidyUp->isChecked();
     values.AllAudioFormats = cbAllAudioFormats->isChecked();
+    values.LegacyEncoding = cbLegacyEncoding->currentData().toString().toStdString();
     values.ConfirmRealRun = confirmRealRuns_;
     values.WindowGeometry = saveGeometry().toBase64().toStdString();
     values.WindowState = saveState().toBase64().toStdString();
@@ -141,6 +142,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
     if (values.NumberClashingNames)
         PatternControls->cbNumberClashingNames->setChecked(*values.NumberClashingNames);
     PatternControls->SetRecentPatterns(values.Patterns);
+    if (const int index = cbLegacyEncoding->findData(QString::fromStdString(values.LegacyEncoding)); index >= 0)
+        cbLegacyEncoding->setCurrentIndex(index);
     const QRect placed = geometry();
     if (!values.WindowGeometry.empty() && restoreGeometry(FromBase64(values.WindowGeometry))
         && !FitsAScreen(frameGeometry()))

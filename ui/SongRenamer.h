@@ -88,6 +88,7 @@ public:
     QCheckBox* cbKeepAllLetters;
     QCheckBox* cbTidyUp; // "Tidy Up": with a method that moves files
     QCheckBox* cbAllAudioFormats; // FLAC, Ogg, Opus and MP4 files too
+    QComboBox* cbLegacyEncoding; // the code page of single-byte tag texts
     QLabel* Label2;
     QLineEdit* edFilter;
     QLabel* Label3;

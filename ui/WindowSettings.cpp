@@ -1,5 +1,6 @@
 #include "ui/WindowSettings.h"
 
+#include "naming/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "naming/NameBuilder.h"
@@ -71,6 +72,7 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
     values.TidyUp = ReadFlag(*key, kTidyUpValue);
     values.AllAudioFormats = ReadFlag(*key, kAllAudioFormatsValue);
     values.ConfirmRealRun = ReadFlag(*key, kConfirmRealRunValue);
+    values.LegacyEncoding = LegacyEncodingSetting(ReadText(*key, kLegacyEncodingValue)).value_or(std::string{});
     values.WindowGeometry = ReadText(*key, kWindowGeometryValue);
     values.WindowState = ReadText(*key, kWindowStateValue);
     values.ColumnWidths = ParseColumnWidths(ReadText(*key, kColumnWidthsValue));
@@ -147,6 +149,8 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWin
         key->WriteInteger(kAllAudioFormatsValue, *window.AllAudioFormats ? 1 : 0);
     if (window.ConfirmRealRun)
         key->WriteInteger(kConfirmRealRunValue, *window.ConfirmRealRun ? 1 : 0);
+    if (!window.LegacyEncoding.empty())
+        key->WriteString(kLegacyEncodingValue, window.LegacyEncoding);
     key->WriteString(kWindowGeometryValue, window.WindowGeometry);
     key->WriteString(kWindowStateValue, window.WindowState);
     key->WriteString(kColumnWidthsValue, ColumnWidthsText(window.ColumnWidths));

@@ -19,6 +19,7 @@ inline constexpr const char* kKeepAllLettersValue = "KeepAllLetters";
 inline constexpr const char* kTidyUpValue = "TidyUp";
 inline constexpr const char* kAllAudioFormatsValue = "AllAudioFormats";
 inline constexpr const char* kConfirmRealRunValue = "ConfirmRealRun";
+inline constexpr const char* kLegacyEncodingValue = "LegacyEncoding";
 inline constexpr const char* kWindowGeometryValue = "WindowGeometry";
 inline constexpr const char* kWindowStateValue = "WindowState";
 inline constexpr const char* kColumnWidthsValue = "ColumnWidths";
@@ -46,6 +47,7 @@ struct TWindowValues {
     std::optional<bool> TidyUp;                // cbTidyUp
     std::optional<bool> AllAudioFormats;       // cbAllAudioFormats
     std::optional<bool> ConfirmRealRun;        // ask before the first real run
+    std::string LegacyEncoding;                // cbLegacyEncoding: a setting's name; "" for none
     std::string WindowGeometry;                // base64 of Qt's saved bytes; "" for none
     std::string WindowState;
     std::vector<int> ColumnWidths;             // empty when the user set none by hand

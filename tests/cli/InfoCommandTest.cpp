@@ -56,7 +56,7 @@ void ExpectContractKeys(const json& info)
     EXPECT_EQ(Keys(info), (std::set<std::string>{"Path", "Format", "FileSize", "FileDate", "FileAttributes", "FirstFrameOffset",
                                                  "IsVbr", "XingFound", "XingFlags", "XingFrames", "XingBytes",
                                                  "XingQuality", "Duration", "AudioBitRate", "FrameCount", "AudioBytes",
-                                                 "FrameHeader", "V1Tag", "V2Tag", "Tag"}));
+                                                 "FrameHeader", "V1Tag", "V2Tag", "Tag", "LegacyEncoding"}));
     EXPECT_EQ(Keys(info["FrameHeader"]), (std::set<std::string>{"Valid", "HeaderBytes", "Version", "Layer", "BitRate",
                                                                 "SampleRate", "ChannelMode", "Padding", "FrameLength"}));
     EXPECT_EQ(Keys(info["V1Tag"]), (std::set<std::string>{"Exists", "NoTrack", "Title", "Artist", "Album", "Year",

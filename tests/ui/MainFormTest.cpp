@@ -73,6 +73,7 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
         {"CheckBox2", "QCheckBox", "&Process Sub-Directories"},
         {"cbKeepAllLetters", "QCheckBox", "&Keep All Letters"},
         {"cbAllAudioFormats", "QCheckBox", "All Aud&io Formats"},
+        {"cbLegacyEncoding", "QComboBox", ""},
         {"Label2", "QLabel", "&Filter (*.*, *OZZY*, *DARKSIDE*)"},
         {"edFilter", "QLineEdit", "*.*"},
         {"Label3", "QLabel", "Rename &Method (Brackets Denote Directories)"},
@@ -291,6 +292,36 @@ TEST_F(FormTest, AllAudioFormatsIsOffUnlessStoredAndIsKept)
         form->close();
         EXPECT_EQ(ReadSettings().value("AllAudioFormats").toInteger(99), c.ticked ? 0 : 1);
     }
+}
+
+// The code page of single-byte tag texts: Windows-1252 unless the settings
+// name another one the window offers; the choice reaches the run and is kept.
+TEST_F(FormTest, TheLegacyEncodingComesFromTheSettingsAndGoesBack)
+{
+    struct Case {
+        const char* name;
+        QJsonObject settings;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"none stored", QJsonObject{{"LastFilter", "*.*"}}, "windows-1252"},
+        {"a code page in other letter case", QJsonObject{{"LegacyEncoding", "koi8-r"}}, "KOI8-R"},
+        {"automatic", QJsonObject{{"LegacyEncoding", "auto"}}, "auto"},
+        {"one the window does not offer", QJsonObject{{"LegacyEncoding", "UTF-7"}}, "windows-1252"},
+        {"the wrong type", QJsonObject{{"LegacyEncoding", 1251}}, "windows-1252"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(c.settings);
+        auto form = MakeForm();
+        EXPECT_EQ(form->RunInputs().LegacyEncoding, c.shown);
+        EXPECT_EQ(form->cbLegacyEncoding->count(), 19);
+    }
+    auto form = MakeForm();
+    form->cbLegacyEncoding->setCurrentIndex(form->cbLegacyEncoding->findData(QStringLiteral("SHIFT_JIS")));
+    EXPECT_EQ(form->RunInputs().LegacyEncoding, "SHIFT_JIS");
+    form->close();
+    EXPECT_EQ(ReadSettings().value("LegacyEncoding").toString(), "SHIFT_JIS");
 }
 
 TEST_F(FormTest, AStoredIndexOutsideTheMethodsSelectsNothingAndIsKept)
