@@ -534,7 +534,7 @@ void TRenameRun::QueueFile(const std::string& directory, const std::string& entr
                                  read.Mp3 != nullptr ? OldNameStampBytes(read.Mp3->GetTag(), entryName, *codePage_)
                                                      : std::nullopt);
         if (readAhead_)
-            readAhead_->Release(std::move(analysed.Fetched));
+            readAhead_->Release(std::move(fetched));
     } catch (const std::exception& failure) {
         file.Failure = failure.what();
     }

@@ -166,7 +166,7 @@ void TtMainForm::CreateTopPanel(QWidget* central)
     const auto latin1 = [](std::string_view text) {
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     };
-    cbLegacyEncoding->addItem(QStringLiteral("Western European (Windows-1252)"), latin1(kWindows1252Name));
+    cbLegacyEncoding->addItem(QStringLiteral("Windows-1252"), latin1(kWindows1252Name));
     cbLegacyEncoding->addItem(QStringLiteral("Automatic"), latin1(kAutomaticEncoding));
     for (const TCodePageChoice& choice : kLegacyCodePages)
         cbLegacyEncoding->addItem(latin1(choice.Caption), latin1(choice.Name));
