@@ -6,7 +6,7 @@ GENERATOR := -G Ninja
 CMAKE_FLAGS ?=
 DIR ?=
 
-.PHONY: all deps build run package test test-main test-sanitize test-fuzz bench fuzz clean
+.PHONY: all deps build run package test test-main test-sanitize test-fuzz bench fuzz mutate clean
 
 all: build
 
@@ -72,5 +72,12 @@ test-fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target fuzz_all
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(or $(FUZZ_SECONDS),$(if $(CI),60,10))
 
+# Mutation sweep (not part of make test): one-line mutants of the parsers and
+# the file steps, each built in a scratch copy (build-mutate) and tested; the
+# report is build-mutate/mutants-report.txt. FILES (files or folders) and
+# SECONDS bound a run; results of unchanged files are kept between runs.
+mutate: deps
+	scripts/mutate.py $(if $(FILES),--files "$(FILES)") $(if $(SECONDS),--seconds $(SECONDS))
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) build-mutate

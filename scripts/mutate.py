@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Mutation sweep: does the suite notice a wrong boundary?
+
+For each source file given (default: every file of tags/, audio/, platform/,
+naming/ and renamer/), makes one-line mutants of the kinds that hide boundary
+faults, builds each in a scratch copy of the checkout and runs the tests of the
+file's own folder (tests/<folder>), then the whole suite when those pass.
+
+Mutant kinds:
+  relational  < <=, > >=, == != (each to its neighbour)
+  logical     && ||
+  constant    an integer literal +1 and -1
+  check       the condition of an `if` that checks a call's result made false
+  flag        return true/false swapped; return !x given as return x
+
+Usage: scripts/mutate.py [--files "PATH..."] [--seconds N] [--work DIR]
+  PATH is a source file or a folder (its .cpp and .h files).
+  --seconds stops starting new mutants after N seconds (0: no bound).
+  --work is the scratch directory (default build-mutate).
+
+Results of files whose bytes have not changed are kept between runs (in
+WORK/results.json); mutants that survived are tried again, since the tests may
+have changed. tests/mutants-equivalent.txt explains survivors that no input
+can tell apart, one per line:
+  FILE:LINE:COLUMN 'FROM' -> 'TO' why no input tells them apart
+The report (WORK/mutants-report.txt) gives, per file and per folder, the
+mutants, how many were caught, explained as equivalent, survived, did not
+build, or were not tried; and a line per survivor. Exit status: 0 when no
+mutant survived unexplained, 1 when some did, 2 for bad usage or a failed set-up.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+DEFAULT_FOLDERS = ["tags", "audio", "platform", "naming", "renamer"]
+EQUIVALENTS = ROOT / "tests" / "mutants-equivalent.txt"
+TEST_TIMEOUT = 300  # seconds per test: a mutant may make a loop endless
+# Building and installing the Debian package takes minutes and tests the
+# packaging, which no mutant of the sources changes.
+PASSED_OVER = r"^packaging\.(install|deb)$"
+
+RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+LOGICAL = {"&&": "||", "||": "&&"}
+
+# Binary operators stand between blanks in this code base's format, which
+# keeps template brackets, "->", "<<" and "&&" of rvalue references out.
+OPERATOR = re.compile(r"(?<=\s)(<=|>=|==|!=|<|>|&&|\|\|)(?=\s)")
+INTEGER = re.compile(r"(?<![\w.'])(0[xX][0-9A-Fa-f]+|\d+)(?=[uUlL]*(?![\w.']))")
+RETURN_FLAG = re.compile(r"\breturn (true|false);")
+RETURN_NOT = re.compile(r"\breturn !(?!=)")
+IF_CALL = re.compile(r"\bif \(")
+
+
+class Mutant:
+    def __init__(self, line, column, old, new, kind):
+        self.line, self.column, self.old, self.new, self.kind = line, column, old, new, kind
+
+    def key(self):
+        return f"{self.line}:{self.column} '{self.old}' -> '{self.new}'"
+
+    def apply(self, lines):
+        text = lines[self.line - 1]
+        start = self.column - 1
+        assert text[start:start + len(self.old)] == self.old
+        changed = list(lines)
+        changed[self.line - 1] = text[:start] + self.new + text[start + len(self.old):]
+        return changed
+
+
+def mask_code(lines):
+    """Each line with comments, string and character literals blanked, so
+    that only code is mutated. Columns stay where they are."""
+    masked, in_block = [], False
+    for text in lines:
+        out, i, n = [], 0, len(text)
+        while i < n:
+            if in_block:
+                end = text.find("*/", i)
+                stop = n if end < 0 else end + 2
+                out.append(" " * (stop - i))
+                in_block, i = end < 0, stop
+            elif text.startswith("//", i):
+                out.append(" " * (n - i))
+                i = n
+            elif text.startswith("/*", i):
+                in_block = True
+            elif text[i] == '"' and text[max(0, i - 1):i] == "R":
+                # A raw string on one line: R"(...)".
+                end = text.find(')"', i)
+                stop = n if end < 0 else end + 2
+                out.append(" " * (stop - i))
+                i = stop
+            elif text[i] == '"' or (text[i] == "'" and not (i > 0 and text[i - 1].isalnum())):
+                quote, j = text[i], i + 1
+                while j < n and text[j] != quote:
+                    j += 2 if text[j] == "\\" else 1
+                stop = min(j + 1, n)
+                out.append(" " * (stop - i))
+                i = stop
+            else:
+                out.append(text[i])
+                i += 1
+        masked.append("".join(out))
+    return masked
+
+
+def closing_paren(text, open_at):
+    depth = 0
+    for i in range(open_at, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def mutants_of(lines):
+    found = []
+    for number, code in enumerate(mask_code(lines), start=1):
+        stripped = code.strip()
+        if not stripped or stripped.startswith("#"):
+            continue
+        for m in OPERATOR.finditer(code):
+            op = m.group(1)
+            kind = "logical" if op in LOGICAL else "relational"
+            found.append(Mutant(number, m.start() + 1, op, (LOGICAL | RELATIONAL)[op], kind))
+        for m in INTEGER.finditer(code):
+            literal = m.group(1)
+            value = int(literal, 16 if literal[:2].lower() == "0x" else 10)
+            form = (lambda v: hex(v)) if literal[:2].lower() == "0x" else str
+            found.append(Mutant(number, m.start() + 1, literal, form(value + 1), "constant"))
+            if value > 0:
+                found.append(Mutant(number, m.start() + 1, literal, form(value - 1), "constant"))
+        for m in RETURN_FLAG.finditer(code):
+            flag = m.group(1)
+            found.append(Mutant(number, m.start(1) + 1, flag, "false" if flag == "true" else "true", "flag"))
+        for m in RETURN_NOT.finditer(code):
+            found.append(Mutant(number, m.end(), "!", "", "flag"))
+        for m in IF_CALL.finditer(code):
+            open_at = m.end() - 1
+            close_at = closing_paren(code, open_at)
+            condition = lines[number - 1][open_at + 1:close_at] if close_at > 0 else ""
+            if close_at > 0 and re.search(r"\w\s*\(", code[open_at + 1:close_at]):
+                found.append(Mutant(number, open_at + 2, condition, "false", "check"))
+    return found
+
+
+def load_equivalents():
+    explained = {}
+    if not EQUIVALENTS.exists():
+        return explained
+    pattern = re.compile(r"^(\S+):(\d+):(\d+) '(.*?)' -> '(.*?)' +\S")
+    for number, text in enumerate(EQUIVALENTS.read_text().splitlines(), start=1):
+        if not text.strip() or text.startswith("#"):
+            continue
+        m = pattern.match(text)
+        if not m:
+            sys.exit(f"{EQUIVALENTS.relative_to(ROOT)}:{number}: not FILE:LINE:COLUMN 'FROM' -> 'TO' why")
+        explained[(m.group(1), f"{m.group(2)}:{m.group(3)} '{m.group(4)}' -> '{m.group(5)}'")] = True
+    return explained
+
+
+def source_files(arguments):
+    files = []
+    for name in arguments:
+        path = (ROOT / name).resolve()
+        if path.is_dir():
+            files += sorted(p for p in path.iterdir() if p.suffix in (".cpp", ".h"))
+        elif path.is_file():
+            files.append(path)
+        else:
+            sys.exit(f"mutate: no such file or folder: {name}")
+    return [p.relative_to(ROOT).as_posix() for p in files]
+
+
+class Sweep:
+    def __init__(self, work):
+        self.work = work
+        self.src = work / "src"
+        self.build = work / "build"
+        self.results_path = work / "results.json"
+        self.results = json.loads(self.results_path.read_text()) if self.results_path.exists() else {}
+
+    def run(self, command, log, timeout=None):
+        with open(self.work / log, "w") as out:
+            try:
+                return subprocess.run(command, stdout=out, stderr=subprocess.STDOUT, timeout=timeout,
+                                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).returncode
+            except subprocess.TimeoutExpired:
+                return 1
+
+    def sync_copy(self):
+        """Brings the scratch copy level with the checkout; only files whose
+        bytes differ are copied (with a fresh time and their mode), so the build
+        redoes only what changed."""
+        listed = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=ROOT,
+                                capture_output=True, check=True).stdout.split(b"\0")
+        tree = hashlib.sha256()
+        for name in filter(None, (f.decode() for f in listed)):
+            source, copy = ROOT / name, self.src / name
+            if not source.is_file():
+                continue
+            content = source.read_bytes()
+            tree.update(name.encode() + b"\0" + content)
+            if not (copy.is_file() and copy.read_bytes() == content):
+                copy.parent.mkdir(parents=True, exist_ok=True)
+                copy.unlink(missing_ok=True)
+                shutil.copyfile(source, copy)
+            shutil.copymode(source, copy)
+        return tree.hexdigest()
+
+    def configure(self):
+        if (self.build / "build.ninja").exists():
+            return
+        command = ["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
+                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+        if shutil.which("ccache"):
+            # Putting a file back after its mutants then costs no compile.
+            command += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
+        if self.run(command, "configure.log") != 0:
+            sys.exit(f"mutate: configuring the scratch copy failed: {self.work / 'configure.log'}")
+
+    def build_targets(self, target):
+        command = ["cmake", "--build", str(self.build)] + (["--target", target] if target else [])
+        return self.run(command, "build.log") == 0
+
+    def failed_test(self, test_dir, only=None):
+        """Runs the tests under test_dir (those matching only, when given),
+        stopping at the first failure; the failing test's name, or None when
+        all pass."""
+        self.run(["ctest", "--test-dir", str(test_dir), "--stop-on-failure", "--timeout", str(TEST_TIMEOUT),
+                  "-E", PASSED_OVER, "-j2"] + (["-R", only] if only else []), "ctest.log")
+        log = (self.work / "ctest.log").read_text(errors="replace")
+        failed = re.findall(r"^\s*\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|"
+                            r"Child aborted|Not Run)", log, re.M)
+        if failed:
+            return failed[0]
+        if re.search(r"100% tests passed", log) or "No tests were found" in log:
+            return None
+        return "(ctest: " + (log.strip().splitlines() or ["no output"])[-1] + ")"
+
+    def try_mutant(self, name, lines, mutant):
+        copy = self.src / name
+        copy.write_text("\n".join(mutant.apply(lines)) + "\n")
+        folder = name.split("/", 1)[0]
+        test_dir = self.build / "tests" / folder
+        if (ROOT / "tests" / folder).is_dir():
+            if not self.build_targets(f"tests/{folder}/all"):
+                return "not built", None
+            caught = self.failed_test(test_dir)
+            if caught:
+                return self.confirmed(test_dir, caught)
+        if not self.build_targets(None):
+            return "not built", None
+        caught = self.failed_test(self.build)
+        return self.confirmed(self.build, caught) if caught else ("survived", None)
+
+    def confirmed(self, test_dir, caught):
+        """A catch counts when the failing test fails again on its own: a
+        test that fails only now and then (a timeout on a busy machine) has
+        not told the mutant apart."""
+        if caught.startswith("(") or self.failed_test(test_dir, "^" + re.escape(caught) + "$"):
+            return "caught", caught
+        return "survived", "failed once, then passed: " + caught
+
+    def sweep_file(self, name, deadline, explained):
+        original = (ROOT / name).read_text()
+        lines = original.split("\n")
+        if lines and lines[-1] == "":
+            lines.pop()
+        digest = hashlib.sha256(original.encode()).hexdigest()
+        kept = self.results.get(name, {})
+        known = kept.get("mutants", {}) if kept.get("hash") == digest else {}
+        outcome = {}
+        try:
+            for mutant in mutants_of(lines):
+                key = mutant.key()
+                previous = known.get(key)
+                if previous and previous["result"] in ("caught", "not built"):
+                    outcome[key] = previous
+                    continue
+                if (name, key) in explained:
+                    outcome[key] = {"result": "equivalent", "kind": mutant.kind}
+                    continue
+                if deadline and time.monotonic() > deadline:
+                    outcome[key] = {"result": "not tried", "kind": mutant.kind}
+                    continue
+                result, test = self.try_mutant(name, lines, mutant)
+                outcome[key] = {"result": result, "kind": mutant.kind, "test": test}
+                print(f"{name}:{key}: {result}{' by ' + test if test else ''}", flush=True)
+        finally:
+            (self.src / name).write_text(original)
+            self.results[name] = {"hash": digest,
+                                  "mutants": {k: v for k, v in outcome.items() if v["result"] != "not tried"}}
+            self.results_path.write_text(json.dumps(self.results, indent=1, sort_keys=True))
+        return outcome
+
+
+COLUMNS = ("caught", "equivalent", "survived", "not built", "not tried")
+
+
+def report(outcomes, path):
+    lines, totals, survivors = [], {}, []
+    header = f"{'file':44} {'mutants':>8} " + " ".join(f"{c:>10}" for c in COLUMNS)
+    lines.append(header)
+    for name, outcome in outcomes.items():
+        counts = {c: sum(1 for v in outcome.values() if v["result"] == c) for c in COLUMNS}
+        tried = len(outcome) - counts["not built"]
+        lines.append(f"{name:44} {tried:>8} " + " ".join(f"{counts[c]:>10}" for c in COLUMNS))
+        folder = totals.setdefault(name.split("/", 1)[0], dict.fromkeys(("mutants",) + COLUMNS, 0))
+        folder["mutants"] += tried
+        for c in COLUMNS:
+            folder[c] += counts[c]
+        survivors += [f"{name}:{key}  ({v['kind']}{'; ' + v['test'] if v.get('test') else ''})"
+                      for key, v in outcome.items() if v["result"] == "survived"]
+    lines.append("")
+    for folder, counts in totals.items():
+        lines.append(f"{folder + '/':44} {counts['mutants']:>8} " + " ".join(f"{counts[c]:>10}" for c in COLUMNS))
+    lines.append("")
+    lines.append(f"survived, unexplained: {len(survivors)}")
+    lines += survivors
+    path.write_text("\n".join(lines) + "\n")
+    print("\n".join(lines))
+    return len(survivors)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Mutation sweep over the parsers and the file steps.")
+    parser.add_argument("--files", default="", help="source files or folders, separated by blanks")
+    parser.add_argument("--seconds", type=int, default=0, help="start no mutant after this many seconds")
+    parser.add_argument("--work", default=str(ROOT / "build-mutate"), help="scratch directory")
+    parser.add_argument("--list", action="store_true", help="only list the mutants")
+    arguments = parser.parse_args()
+
+    files = source_files(arguments.files.split() or DEFAULT_FOLDERS)
+    if arguments.list:
+        for name in files:
+            lines = (ROOT / name).read_text().split("\n")
+            for mutant in mutants_of(lines):
+                print(f"{name}:{mutant.key()}  ({mutant.kind})")
+        return 0
+
+    sweep = Sweep(Path(arguments.work).resolve())
+    sweep.src.mkdir(parents=True, exist_ok=True)
+    explained = load_equivalents()
+    tree = sweep.sync_copy()
+    sweep.configure()
+    if not sweep.build_targets(None):
+        sys.exit(f"mutate: the unchanged copy does not build: {sweep.work / 'build.log'}")
+    # A mutant survives only against a suite that passes: checked once for
+    # each state of the checkout.
+    if sweep.results.get("(passing tree)") != tree:
+        if sweep.failed_test(sweep.build):
+            sys.exit(f"mutate: the unchanged copy fails its tests: {sweep.work / 'ctest.log'}")
+        sweep.results["(passing tree)"] = tree
+
+    # Ctrl-C ends the sweep like its time bound: the file in hand is put back.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    started = time.monotonic()
+    deadline = started + arguments.seconds if arguments.seconds > 0 else 0
+    outcomes = {}
+    try:
+        for name in files:
+            outcomes[name] = sweep.sweep_file(name, deadline, explained)
+    except KeyboardInterrupt:
+        print("mutate: stopped", file=sys.stderr)
+    survived = report(outcomes, sweep.work / "mutants-report.txt")
+    print(f"time: {time.monotonic() - started:.0f} s; report: {sweep.work / 'mutants-report.txt'}")
+    return 1 if survived else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
