@@ -11,6 +11,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sonvira {
 
@@ -129,6 +130,8 @@ public:
     TDescriptor& operator=(const TDescriptor&) = delete;
 
     int Get() const { return fd_; }
+    // Hands the descriptor to the caller, who closes it.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now and reports the failure, which for a written file can be the
     // first sign of a failed write.
     int Close()
@@ -306,20 +309,37 @@ int PlaceCopy(int source, const struct stat& status, const std::string& to)
     return failure != 0 ? failure : SyncDirectory(targetDirectory);
 }
 
+// Opens from as the source of a copy to to, with its status: its
+// descriptor, or -1 and the failure: EEXIST when to is taken (checked first
+// so that nothing is copied in vain), EINVAL for what is not a regular file,
+// else the errno.
+int OpenCopySource(const std::string& from, const std::string& to, struct stat& status, int& failure)
+{
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) {
+        failure = EEXIST;
+        return -1;
+    }
+    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (source.Get() < 0)
+        failure = errno;
+    else if (::fstat(source.Get(), &status) != 0)
+        failure = errno;
+    else if (!S_ISREG(status.st_mode))
+        failure = EINVAL;
+    else
+        return source.Release();
+    return -1;
+}
+
 // The copy of CopyFileNoReplace; 0 or the errno.
 int CopyNoReplace(const std::string& from, const std::string& to)
 {
-    struct stat existing {};
-    if (::lstat(to.c_str(), &existing) == 0)
-        return EEXIST; // checked first so that nothing is copied in vain
-    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-    if (source.Get() < 0)
-        return errno;
     struct stat status {};
-    if (::fstat(source.Get(), &status) != 0)
-        return errno;
-    if (!S_ISREG(status.st_mode))
-        return EINVAL;
+    int failure = 0;
+    TDescriptor source(OpenCopySource(from, to, status, failure));
+    if (source.Get() < 0)
+        return failure;
     return PlaceCopy(source.Get(), status, to);
 }
 
@@ -329,22 +349,15 @@ int CopyNoReplace(const std::string& from, const std::string& to)
 // replaced by another file keeps both. 0 or the failure.
 int MoveAcrossFileSystems(const std::string& from, const std::string& to)
 {
-    struct stat existing {};
-    if (::lstat(to.c_str(), &existing) == 0)
-        return EEXIST; // checked first so that nothing is copied in vain
-
-    TDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-    if (source.Get() < 0)
-        return errno;
     struct stat status {};
-    if (::fstat(source.Get(), &status) != 0)
-        return errno;
-    if (!S_ISREG(status.st_mode))
-        return EINVAL;
+    int failure = 0;
+    TDescriptor source(OpenCopySource(from, to, status, failure));
+    if (source.Get() < 0)
+        return failure;
 
     const std::string targetDirectory = DirectoryOf(to);
     TDescriptor unnamed(OpenUnnamedFile(targetDirectory));
-    int failure = unnamed.Get() >= 0 ? PlaceUnnamedCopy(source.Get(), status, unnamed, to)
+    failure = unnamed.Get() >= 0 ? PlaceUnnamedCopy(source.Get(), status, unnamed, to)
                                      : PlaceNamedCopy(source.Get(), status, targetDirectory, to);
     if (failure != 0)
         return failure;
