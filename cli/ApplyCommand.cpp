@@ -51,20 +51,9 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
     TRenameRun run(view);
-    try {
-        run.ApplyPlan(plan);
-    } catch (const std::exception& failure) {
-        view.EndProgress();
-        err << "sonvira-cli: " << failure.what() << '\n';
-        return kExitFailures;
-    }
-    view.FlushOutput();
-    view.CheckInterrupt();
-    view.EndProgress();
-    if (view.OutputFailed())
-        return ReportOutputFailure(out, err, run.Stopped, "applying the plan");
-    if (view.Interrupted())
-        return kExitInterrupted;
+    if (const std::optional<int> ended =
+            WorkThrough(view, out, err, "applying the plan", [&] { run.ApplyPlan(plan); }, [&] { return run.Stopped; }))
+        return *ended;
     return view.AnyRowFailed() ? kExitFailures : kExitOk;
 }
 

@@ -199,13 +199,29 @@ std::string ParseLegacyEncoding(const std::string& text)
     return *setting;
 }
 
-int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what)
+std::optional<int> WorkThrough(TCliRunView& view, std::ostream& out, std::ostream& err, const char* what,
+                               const std::function<void()>& work, const std::function<bool()>& stopped)
 {
-    err << "sonvira-cli: " << OutputFailure(out);
-    if (stopped)
-        err << "; " << what << " stopped before its next file";
-    err << '\n';
-    return kExitOutput;
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        view.EndProgress();
+        err << "sonvira-cli: " << failure.what() << '\n';
+        return kExitFailures;
+    }
+    view.FlushOutput();
+    view.CheckInterrupt();
+    view.EndProgress();
+    if (view.OutputFailed()) {
+        err << "sonvira-cli: " << OutputFailure(out);
+        if (stopped())
+            err << "; " << what << " stopped before its next file";
+        err << '\n';
+        return kExitOutput;
+    }
+    if (view.Interrupted())
+        return kExitInterrupted;
+    return std::nullopt;
 }
 
 RowFormat ParseFormat(const std::string& text)

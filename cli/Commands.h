@@ -3,7 +3,9 @@
 #include "cli/CliRunView.h"
 #include "platform/Errors.h"
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,13 @@ int RunsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // on err; run and undo stop before their next file when it happens.
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// For run and undo, whose rows out could not take: the message on err, and
-// that what stopped before its next file when it did. Returns kExitOutput.
-int ReportOutputFailure(const std::ostream& out, std::ostream& err, bool stopped, const char* what);
+// Does the work of run, apply or undo through its view and says how it ended
+// early: kExitFailures for a failure that stopped it (its message on err),
+// kExitOutput when out could not take the rows (saying on err whether `what`
+// stopped before its next file), kExitInterrupted for an interrupt; nothing
+// when it reached its end.
+std::optional<int> WorkThrough(TCliRunView& view, std::ostream& out, std::ostream& err, const char* what,
+                               const std::function<void()>& work, const std::function<bool()>& stopped);
 
 // The value of --format for rows: "table" or "json".
 RowFormat ParseFormat(const std::string& text);

@@ -173,22 +173,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (plan)
         view.CollectPlan(*plan);
     TRenameRun run(view);
-    try {
-        run.Button1Click();
-    } catch (const std::exception& failure) {
-        view.EndProgress();
-        err << "sonvira-cli: " << failure.what() << '\n';
-        return kExitFailures;
-    }
-    view.FlushOutput();
-    view.CheckInterrupt();
-    view.EndProgress();
-    if (view.OutputFailed())
-        return ReportOutputFailure(out, err, run.Stopped, "the run");
+    if (const std::optional<int> ended =
+            WorkThrough(view, out, err, "the run", [&] { run.Button1Click(); }, [&] { return run.Stopped; }))
+        return *ended;
     if (view.DirectoryMissing())
         return kExitUsage;
-    if (view.Interrupted())
-        return kExitInterrupted;
     // Only a run that went to its end leaves a plan: one cut short would
     // pass over the files it did not reach.
     if (planFile) {

@@ -66,20 +66,9 @@ int UndoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     TInterruptWatch interrupt;
     TCliRunView view(settings, out, err, interrupt);
     TUndoRun undo(view);
-    try {
-        undo.Undo(journal, parsed.DryRun);
-    } catch (const std::exception& failure) {
-        view.EndProgress();
-        err << "sonvira-cli: " << failure.what() << '\n';
-        return kExitFailures;
-    }
-    view.FlushOutput();
-    view.CheckInterrupt();
-    view.EndProgress();
-    if (view.OutputFailed())
-        return ReportOutputFailure(out, err, undo.Stopped(), "the undo");
-    if (view.Interrupted())
-        return kExitInterrupted;
+    if (const std::optional<int> ended =
+            WorkThrough(view, out, err, "the undo", [&] { undo.Undo(journal, parsed.DryRun); }, [&] { return undo.Stopped(); }))
+        return *ended;
     return view.AnyRowFailed() ? kExitFailures : kExitOk;
 }
 
