@@ -112,6 +112,18 @@ json TrailerValue(const std::optional<TTrailerBytes>& trailer)
     return trailer ? json(Hex(trailer->data(), trailer->size())) : json(nullptr);
 }
 
+// The part of a file's line that a track and a companion share.
+json FileLine(int64_t id, const std::string& oldPath, const std::string& newPath, const TFileIdentity& before)
+{
+    return json{{key::kFile, id},
+                {key::kOld, Hex(oldPath)},
+                {key::kNew, Hex(newPath)},
+                {key::kDev, before.Device},
+                {key::kIno, before.Inode},
+                {key::kSize, before.Size},
+                {key::kMtime, before.ModifiedNs()}};
+}
+
 std::optional<TTrailerBytes> TrailerFrom(const json& value)
 {
     if (value.is_null())
@@ -398,16 +410,10 @@ int64_t TJournalWriter::AddFile(const std::string& oldPath, const std::string& n
                                 const std::optional<TTrailerBytes>& stamp)
 {
     const int64_t id = nextId_++;
-    AddLine(json{{key::kFile, id},
-                 {key::kOld, Hex(oldPath)},
-                 {key::kNew, Hex(newPath)},
-                 {key::kDev, before.Device},
-                 {key::kIno, before.Inode},
-                 {key::kSize, before.Size},
-                 {key::kMtime, before.ModifiedNs()},
-                 {key::kTrailer, TrailerValue(oldTrailer)},
-                 {key::kStamp, TrailerValue(stamp)}}
-                .dump());
+    json line = FileLine(id, oldPath, newPath, before);
+    line[key::kTrailer] = TrailerValue(oldTrailer);
+    line[key::kStamp] = TrailerValue(stamp);
+    AddLine(line.dump());
     return id;
 }
 
@@ -415,17 +421,11 @@ int64_t TJournalWriter::AddCompanion(const std::string& oldPath, const std::stri
                                      const TFileIdentity& before)
 {
     const int64_t id = nextId_++;
-    AddLine(json{{key::kFile, id},
-                 {key::kOld, Hex(oldPath)},
-                 {key::kNew, Hex(newPath)},
-                 {key::kDev, before.Device},
-                 {key::kIno, before.Inode},
-                 {key::kSize, before.Size},
-                 {key::kMtime, before.ModifiedNs()},
-                 {key::kTrailer, nullptr},
-                 {key::kStamp, nullptr},
-                 {key::kCompanion, true}}
-                .dump());
+    json line = FileLine(id, oldPath, newPath, before);
+    line[key::kTrailer] = nullptr;
+    line[key::kStamp] = nullptr;
+    line[key::kCompanion] = true;
+    AddLine(line.dump());
     return id;
 }
 
