@@ -52,12 +52,24 @@ void ListJournal(const std::string& path, std::ostream& out, std::ostream& err)
         err << "sonvira-cli: " << failure.what() << '\n';
         return;
     }
-    const auto moved = std::count_if(journal.Files.begin(), journal.Files.end(), [](const TJournalFile& file) {
-        return file.Outcome == TJournalFile::TOutcome::Moved;
-    });
+    // Companions that followed their tracks are counted apart from the
+    // tracks, as the run's end-status line counts them.
+    size_t tracks = 0, moved = 0, companions = 0, companionsMoved = 0;
+    for (const TJournalFile& file : journal.Files) {
+        const size_t wasMoved = file.Outcome == TJournalFile::TOutcome::Moved ? 1 : 0;
+        if (file.Companion) {
+            ++companions;
+            companionsMoved += wasMoved;
+        } else {
+            ++tracks;
+            moved += wasMoved;
+        }
+    }
     const TJournalHeader& header = journal.Header;
-    out << header.Start << "  " << header.Kind << "  " << journal.Files.size() << " files, " << moved
-        << " moved, " << FailedCount(journal) << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
+    out << header.Start << "  " << header.Kind << "  " << tracks << " files, " << moved << " moved, ";
+    if (companions > 0)
+        out << companions << " companions, " << companionsMoved << " moved, ";
+    out << FailedCount(journal) << " failed  " << TerminalText(header.Kind == "run" ? header.Directory : header.Undoes, Unshown::HexEscape)
         << NamedBy(header) << "  " << TerminalText(path, Unshown::HexEscape) << '\n';
 }
 

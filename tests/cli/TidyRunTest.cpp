@@ -269,6 +269,10 @@ TEST_F(TidyFixture, TheStatusLineCountsCompanionsAndFolders)
     EXPECT_NE(run.Err.find("1 renamed, 0 with notes, 0 failed, 1 companions moved, 1 folders removed"),
               std::string::npos)
         << run.Err;
+    // The run's journal counts its companions apart from its tracks, too.
+    const auto runs = test::RunProgram({kCli, "runs"});
+    EXPECT_NE(runs.Out.find("  run  1 files, 1 moved, 1 companions, 1 moved, 0 failed  "), std::string::npos)
+        << runs.Out;
 }
 
 TEST_F(TidyFixture, TidyGoesWithAMethodThatMovesFiles)
