@@ -77,7 +77,7 @@ void TtMainForm::SpeedButton2Click()
 
 void TtMainForm::OpenHelp(const QString& section)
 {
-    QUrl page = QUrl::fromLocalFile(HelpPagePath(QCoreApplication::applicationDirPath()));
+    QUrl page = QUrl::fromLocalFile(HelpPagePath(QCoreApplication::applicationDirPath(), QLocale()));
     if (!section.isEmpty())
         page.setFragment(section);
     // Without a browser for HTML the shell would say nothing; the page then

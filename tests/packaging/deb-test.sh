@@ -21,6 +21,8 @@ dpkg-deb --contents "$deb"
 
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | LC_ALL=C sort)
 for file in usr/bin/sonvira usr/bin/sonvira-cli usr/share/sonvira/Sonvira.html \
+  usr/share/sonvira/Sonvira.de.html usr/share/sonvira/Sonvira.es.html usr/share/sonvira/Sonvira.fr.html \
+  usr/share/sonvira/Sonvira.ja.html usr/share/sonvira/Sonvira.pl.html usr/share/sonvira/Sonvira.ru.html \
   usr/share/applications/sonvira.desktop usr/share/icons/hicolor/scalable/apps/sonvira.svg \
   usr/share/metainfo/com.quorvel.sonvira.metainfo.xml usr/share/man/man1/sonvira.1.gz \
   usr/share/man/man1/sonvira-cli.1.gz usr/share/bash-completion/completions/sonvira-cli \

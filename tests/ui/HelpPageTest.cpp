@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sonvira::test {
 namespace {
@@ -39,7 +42,38 @@ TEST(HelpPageTest, BesideTheExecutableThenInShareThenBesideAgain)
             WriteFile(prefix / "bin/Sonvira.html", {});
         if (c.installed)
             WriteFileWithParents(prefix / "share/sonvira/Sonvira.html", {});
-        EXPECT_EQ(HelpPagePath(QString::fromStdString(prefix / "bin")).toStdString(), prefix / c.expected) << c.name;
+        EXPECT_EQ(HelpPagePath(QString::fromStdString(prefix / "bin"), QLocale::c()).toStdString(),
+                  prefix / c.expected)
+            << c.name;
+    }
+}
+
+// The page in the first UI language that has one, a regional variant finding
+// its language's page, a language's page in share/sonvira before the English
+// one beside the executable; English when the language has no page.
+TEST(HelpPageTest, ChosenByTheUiLanguage)
+{
+    TempDir prefix;
+    WriteFileWithParents(prefix / "bin/sonvira", {});
+    WriteFile(prefix / "bin/Sonvira.html", {});
+    WriteFile(prefix / "bin/Sonvira.de.html", {});
+    WriteFileWithParents(prefix / "share/sonvira/Sonvira.ja.html", {});
+    WriteFile(prefix / "share/sonvira/Sonvira.de.html", {});
+    struct Case {
+        const char* locale;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"de_DE", "bin/Sonvira.de.html"},
+             Case{"de-AT", "bin/Sonvira.de.html"},
+             Case{"ja_JP", "share/sonvira/Sonvira.ja.html"},
+             Case{"pt_BR", "bin/Sonvira.html"},
+             Case{"en_DE", "bin/Sonvira.html"},
+             Case{"C", "bin/Sonvira.html"},
+         }) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        EXPECT_EQ(HelpPagePath(QString::fromStdString(prefix / "bin"), locale).toStdString(), prefix / c.expected)
+            << c.locale << ": " << locale.uiLanguages().join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -47,7 +81,7 @@ TEST(HelpPageTest, BesideTheExecutableThenInShareThenBesideAgain)
 // the window does.
 TEST(HelpPageTest, TellsWhatTheWindowDoes)
 {
-    QFile file(HelpPagePath(QCoreApplication::applicationDirPath()));
+    QFile file(HelpPagePath(QCoreApplication::applicationDirPath(), QLocale::c()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QTextDocument page;
     page.setHtml(QString::fromUtf8(file.readAll()));
@@ -69,60 +103,127 @@ TEST(HelpPageTest, TellsWhatTheWindowDoes)
 // Tidy Up's companion extensions are one list: the page shows all of it.
 TEST(HelpPageTest, ListsTheCompanionExtensions)
 {
-    QFile file(HelpPagePath(QCoreApplication::applicationDirPath()));
+    QFile file(HelpPagePath(QCoreApplication::applicationDirPath(), QLocale::c()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QTextDocument page;
     page.setHtml(QString::fromUtf8(file.readAll()));
     EXPECT_TRUE(page.toPlainText().simplified().contains(QString::fromStdString(CompanionExtensionList())));
 }
 
-// The page lists the methods by their captions, in the list's order, each
+// The English page and one page per language, as the window ships them.
+struct Page {
+    const char* language;
+    const char* name;
+};
+constexpr Page kPages[] = {{"en", "Sonvira.html"},    {"de", "Sonvira.de.html"}, {"es", "Sonvira.es.html"},
+                           {"fr", "Sonvira.fr.html"}, {"ja", "Sonvira.ja.html"}, {"pl", "Sonvira.pl.html"},
+                           {"ru", "Sonvira.ru.html"}};
+
+std::string ReadPage(const Page& page)
+{
+    const Bytes bytes = ReadFile(std::string(SONVIRA_HELP_PAGES) + "/" + page.name);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool IsEnglish(const Page& page)
+{
+    return std::strcmp(page.language, "en") == 0;
+}
+
+// A cell that names a control: its caption, or on a translated page the
+// translated caption with the English one in parentheses after it.
+std::string CaptionCellEnd(const Page& page, std::string_view caption)
+{
+    return IsEnglish(page) ? "<tr><td>" + std::string(caption) : "(" + std::string(caption) + ")";
+}
+
+// Each page is in its own language and keeps the section the window's
+// "Pattern Help" opens.
+TEST(HelpPageTest, EveryPageInItsLanguageWithThePatternSection)
+{
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.name);
+        const std::string text = ReadPage(page);
+        EXPECT_NE(text.find("<html lang=\"" + std::string(page.language) + "\">"), std::string::npos);
+        EXPECT_NE(text.find("<h2 id=\"patterns\">"), std::string::npos);
+        EXPECT_NE(text.find("</html>"), std::string::npos);
+    }
+}
+
+// A translated page names each control, row text and note by the English
+// text too, the first time, so a reader can match it to the window.
+TEST(HelpPageTest, TranslatedPagesNameControlsInEnglishToo)
+{
+    std::vector<std::string> captions = {
+        "Directory",        "Filter",           "Rename Method",      "Begin Test",
+        "Really Convert Names", "Begin Rename", "Process Sub-Directories", "Directory To Move Files To",
+        "Custom Pattern",   "Pattern Help",     "Keep All Letters",   "Number Clashing Names",
+        "Undo Last Run",    "All Audio Formats", "Stop Processing",   "Tidy Up",
+        "Open Containing Folder", "Automatic",  "New Loc",            "Note",
+        "No Tag Information", "Error Moving",   "Error",              "Skipped",
+        "Undo"};
+    for (const auto& note : {"target-exists", "same-as-row-84", "unchanged", "letters-dropped"})
+        captions.push_back(NoteText(note).replace(QStringLiteral("84"), QStringLiteral("N")).toStdString());
+    for (const Page& page : kPages) {
+        if (IsEnglish(page))
+            continue;
+        const std::string text = QString::fromStdString(ReadPage(page)).simplified().toStdString();
+        for (const std::string& caption : captions)
+            EXPECT_NE(text.find("(" + caption + ")"), std::string::npos) << page.name << ": " << caption;
+    }
+}
+
+// Every page lists the methods by their captions, in the list's order, each
 // beside what it makes of the page's example tag.
 TEST(HelpPageTest, ListsEveryMethodWithWhatItGives)
 {
-    const Bytes bytes = ReadFile(QCoreApplication::applicationDirPath().toStdString() + "/Sonvira.html");
-    const std::string page(bytes.begin(), bytes.end());
     TID3v1Tag tag;
     tag.Artist = "The Lanterns";
     tag.Album = "Harbour Lights";
     tag.Track = 7;
     tag.Title = "Slow River";
-    size_t at = 0;
-    for (const RenameMethod& method : RenameMethods) {
-        const NameParts parts = BuildNameParts(method.Pattern, tag);
-        std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
-        std::replace(place.begin(), place.end(), '\\', '/');
-        const std::string row =
-            "<tr><td>" + std::string(method.Caption) + "</td><td>" + place + parts.NamePart + ".mp3</td></tr>";
-        const size_t found = page.find(row, at);
-        EXPECT_NE(found, std::string::npos) << row;
-        if (found != std::string::npos)
-            at = found + row.size();
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.name);
+        const std::string text = ReadPage(page);
+        size_t at = 0;
+        for (const RenameMethod& method : RenameMethods) {
+            const NameParts parts = BuildNameParts(method.Pattern, tag);
+            std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
+            std::replace(place.begin(), place.end(), '\\', '/');
+            const std::string row = CaptionCellEnd(page, method.Caption) + "</td><td>" + place + parts.NamePart +
+                                    ".mp3</td></tr>";
+            const size_t found = text.find(row, at);
+            EXPECT_NE(found, std::string::npos) << row;
+            if (found != std::string::npos)
+                at = found + row.size();
+        }
     }
 }
 
-// The page's pattern examples show what each makes of the sample tag that
+// Every page's pattern examples show what each makes of the sample tag that
 // the window's example line uses before a run.
 TEST(HelpPageTest, ShowsWhatEachPatternExampleGives)
 {
-    const Bytes bytes = ReadFile(QCoreApplication::applicationDirPath().toStdString() + "/Sonvira.html");
-    const std::string page(bytes.begin(), bytes.end());
-    ASSERT_NE(page.find("<h2 id=\"patterns\">"), std::string::npos);
-    size_t rows = 0;
-    for (size_t at = page.find("<tr><td><code>"); at != std::string::npos; at = page.find("<tr><td><code>", at + 1)) {
-        const size_t patternStart = at + std::strlen("<tr><td><code>");
-        const size_t patternEnd = page.find("</code></td><td>", patternStart);
-        const size_t nameStart = patternEnd + std::strlen("</code></td><td>");
-        const std::string pattern = page.substr(patternStart, patternEnd - patternStart);
-        const std::string shown = page.substr(nameStart, page.find("</td></tr>", nameStart) - nameStart);
-        SCOPED_TRACE(pattern);
-        const NameParts parts = TNamePattern(pattern).Build(TPatternControls::SampleFields(), true);
-        std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
-        std::replace(place.begin(), place.end(), '\\', '/');
-        EXPECT_EQ(shown, place + parts.NamePart + ".mp3");
-        ++rows;
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.name);
+        const std::string text = ReadPage(page);
+        size_t rows = 0;
+        for (size_t at = text.find("<tr><td><code>"); at != std::string::npos;
+             at = text.find("<tr><td><code>", at + 1)) {
+            const size_t patternStart = at + std::strlen("<tr><td><code>");
+            const size_t patternEnd = text.find("</code></td><td>", patternStart);
+            const size_t nameStart = patternEnd + std::strlen("</code></td><td>");
+            const std::string pattern = text.substr(patternStart, patternEnd - patternStart);
+            const std::string shown = text.substr(nameStart, text.find("</td></tr>", nameStart) - nameStart);
+            SCOPED_TRACE(pattern);
+            const NameParts parts = TNamePattern(pattern).Build(TPatternControls::SampleFields(), true);
+            std::string place = parts.DirPart.empty() ? "" : parts.DirPart + "/";
+            std::replace(place.begin(), place.end(), '\\', '/');
+            EXPECT_EQ(shown, place + parts.NamePart + ".mp3");
+            ++rows;
+        }
+        EXPECT_EQ(rows, 3u);
     }
-    EXPECT_EQ(rows, 3u);
 }
 
 } // namespace
