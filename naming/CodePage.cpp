@@ -17,6 +17,8 @@ constexpr std::string_view kGb18030Name = "GB18030";
 // which take at least one byte each.
 constexpr size_t kUtf8BytesPerByte = 4;
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+constexpr size_t kByteValues = 256;
+constexpr unsigned char kFirstHighByte = 0x80;
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
@@ -78,6 +80,56 @@ TCodePage::TCodePage(std::string_view name)
             ::iconv_close(fromUtf8_);
         throw Exception("This system cannot convert the code page " + name_);
     }
+    ReadBytesAlone();
+}
+
+void TCodePage::ReadBytesAlone()
+{
+    // Every byte value at once, in one call to iconv for each run of bytes
+    // that stand for characters: a code page of one byte per character gives
+    // one character for each byte.
+    std::array<char, kByteValues> bytes{};
+    for (size_t value = 0; value < kByteValues; ++value)
+        bytes[value] = static_cast<char>(value);
+    std::vector<std::string> texts(kByteValues);
+    std::string out;
+    size_t at = 0;
+    while (at < kByteValues) {
+        ::iconv(toUtf8_, nullptr, nullptr, nullptr, nullptr);
+        out.resize((kByteValues - at) * kUtf8BytesPerByte);
+        char* source = bytes.data() + at;
+        size_t sourceLeft = kByteValues - at;
+        char* target = out.data();
+        size_t targetLeft = out.size();
+        errno = 0;
+        const size_t result = ::iconv(toUtf8_, &source, &sourceLeft, &target, &targetLeft);
+        const int failure = errno;
+        std::string_view characters(out.data(), out.size() - targetLeft);
+        for (const size_t end = kByteValues - sourceLeft; at < end; ++at) {
+            const size_t length = Utf8CharacterLength(characters);
+            if (length == 0)
+                return; // fewer characters than bytes: some take more than one
+            texts[at] = characters.substr(0, length);
+            characters.remove_prefix(length);
+        }
+        if (!characters.empty())
+            return;
+        if (result != static_cast<size_t>(-1))
+            break;
+        // The byte at which iconv stopped stands for no character, or begins
+        // a longer sequence (then it is incomplete alone).
+        std::string alone;
+        errno = 0;
+        if (failure != EILSEQ || Convert(toUtf8_, std::string_view(&bytes[at], 1), alone, kUtf8BytesPerByte) ||
+            errno != EILSEQ)
+            return;
+        ++at; // its text stays empty: a text holding it is invalid
+    }
+    for (size_t value = 0; value < kFirstHighByte; ++value) {
+        if (texts[value] != std::string(1, bytes[value]))
+            return; // ASCII must read as itself, as in texts of ASCII alone
+    }
+    byteTexts_ = std::move(texts);
 }
 
 TCodePage::~TCodePage()
@@ -99,6 +151,16 @@ std::optional<std::string> TCodePage::TryDecode(std::string_view bytes) const
     if (IsWindows1252() || IsAscii(bytes))
         return Windows1252ToUtf8(bytes);
     std::string out;
+    if (!byteTexts_.empty()) {
+        out.reserve(bytes.size() * 2);
+        for (const char byte : bytes) {
+            const std::string& text = byteTexts_[static_cast<unsigned char>(byte)];
+            if (text.empty())
+                return std::nullopt;
+            out += text;
+        }
+        return out;
+    }
     if (!Convert(toUtf8_, bytes, out, bytes.size() * kUtf8BytesPerByte))
         return std::nullopt;
     return out;

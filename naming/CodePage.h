@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonvira {
 
@@ -63,6 +64,10 @@ public:
 
     const std::string& Name() const { return name_; }
     bool IsWindows1252() const { return toUtf8_ == nullptr; }
+    // Whether each byte stands for one character on its own, ASCII for
+    // itself: a text then reads as its bytes read one by one. Windows-1252
+    // and the code pages of one byte per character; not the East Asian ones.
+    bool IsSingleByte() const { return IsWindows1252() || !byteTexts_.empty(); }
 
     // Single-byte text (no terminator) as UTF-8. Plain ASCII comes back as
     // it is; a text that is not valid in the code page is read as
@@ -77,9 +82,17 @@ public:
     std::optional<std::string> Encode(std::string_view text, size_t maxBytes) const;
 
 private:
+    // Fills byteTexts_ when the code page is one of one byte per character.
+    void ReadBytesAlone();
+
     std::string name_{kWindows1252Name};
     iconv_t toUtf8_ = nullptr; // null for Windows-1252
     iconv_t fromUtf8_ = nullptr;
+    // In a code page of one byte per character, each byte as UTF-8, as
+    // iconv converted it when the code page was opened (empty for a byte
+    // that stands for no character): texts are then read without a call to
+    // iconv each. Empty for Windows-1252 and the East Asian code pages.
+    std::vector<std::string> byteTexts_;
 };
 
 // The first value of an ID3v2 text as UTF-8: UTF-16 and UTF-8 texts by

@@ -20,6 +20,7 @@ namespace {
 // should stand or a word of two scripts.
 constexpr int kBrokenCost = 10;
 constexpr int kOddCost = 1;
+constexpr size_t kByteValues = 256;
 
 // The detector's names for code pages that read every letter of one of
 // ours alike: the candidate they stand for.
@@ -63,13 +64,60 @@ bool IsLetter(utf8proc_category_t category)
            category == UTF8PROC_CATEGORY_MC;
 }
 
-// How unlike text written by people a decoded text looks: control
-// characters, symbols beyond ASCII, and words whose letters mix scripts
-// (Japanese and Latin, say, as a double-byte code page makes of Polish).
+// What a character is to the oddness of a text.
+enum class Kind : uint8_t { Invalid, Broken, Letter, Symbol, Plain };
+struct TCharacterKind {
+    Kind Is = Kind::Invalid;  // Invalid: a byte that stands for no character
+    Script Of = Script::None; // a letter's
+};
+
+TCharacterKind KindOf(char32_t c)
+{
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+    if ((category == UTF8PROC_CATEGORY_CC && c != '\n') || c == kReplacementCharacter)
+        return {Kind::Broken, Script::None};
+    if (IsLetter(category))
+        return {Kind::Letter, ScriptOf(c)};
+    return {c > 0x7F ? Kind::Symbol : Kind::Plain, Script::None};
+}
+
+// How unlike text written by people a decoded text looks, one character
+// after another: control characters, symbols beyond ASCII, and words whose
+// letters mix scripts (Japanese and Latin, say, as a double-byte code page
+// makes of Polish).
+class TOddness {
+public:
+    void Add(TCharacterKind character)
+    {
+        switch (character.Is) {
+        case Kind::Broken:
+            cost_ += kBrokenCost;
+            break;
+        case Kind::Letter:
+            if (word_ != Script::None && character.Of != word_)
+                cost_ += kOddCost;
+            word_ = character.Of;
+            break;
+        case Kind::Symbol:
+            cost_ += kOddCost;
+            word_ = Script::None;
+            break;
+        case Kind::Plain:
+        case Kind::Invalid:
+            word_ = Script::None;
+            break;
+        }
+    }
+    int Cost() const { return cost_; }
+
+private:
+    int cost_ = 0;
+    Script word_ = Script::None;
+};
+
 int Oddness(std::string_view utf8)
 {
-    int cost = 0;
-    Script word = Script::None;
+    TOddness oddness;
     const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
     utf8proc_ssize_t at = 0;
     const auto size = static_cast<utf8proc_ssize_t>(utf8.size());
@@ -79,40 +127,75 @@ int Oddness(std::string_view utf8)
         if (length <= 0)
             return std::numeric_limits<int>::max() / 2;
         at += length;
-        const auto c = static_cast<char32_t>(codePoint);
-        const utf8proc_category_t category = utf8proc_category(codePoint);
-        if (category == UTF8PROC_CATEGORY_CC && c != '\n') {
-            cost += kBrokenCost;
-        } else if (c == kReplacementCharacter) {
-            cost += kBrokenCost;
-        } else if (IsLetter(category)) {
-            const Script script = ScriptOf(c);
-            if (word != Script::None && script != word)
-                cost += kOddCost;
-            word = script;
-        } else {
-            if (c > 0x7F)
-                cost += kOddCost;
-            word = Script::None;
-        }
+        oddness.Add(KindOf(static_cast<char32_t>(codePoint)));
     }
-    return cost;
+    return oddness.Cost();
 }
 
-// The texts read in codePage, each line on its own: a line that is no valid
-// text there counts as broken.
-int OddnessIn(std::string_view texts, const TCodePage& codePage)
+// The same for a text in a code page of one byte per character, read byte
+// by byte through the kinds of its bytes; nothing when a byte of it stands
+// for no character there.
+std::optional<int> Oddness(std::string_view bytes, const std::vector<TCharacterKind>& kinds)
 {
-    int cost = 0;
-    while (!texts.empty()) {
-        const size_t end = std::min(texts.find('\n'), texts.size());
-        const std::string_view line = texts.substr(0, end);
-        const std::optional<std::string> decoded = codePage.TryDecode(line);
-        cost += decoded ? Oddness(*decoded) : kBrokenCost;
-        texts.remove_prefix(std::min(end + 1, texts.size()));
+    TOddness oddness;
+    for (const char byte : bytes) {
+        const TCharacterKind character = kinds[static_cast<unsigned char>(byte)];
+        if (character.Is == Kind::Invalid)
+            return std::nullopt;
+        oddness.Add(character);
     }
-    return cost;
+    return oddness.Cost();
 }
+
+} // namespace
+
+struct TCodePageJudge::TCandidate {
+    explicit TCandidate(std::string_view name) : CodePage(name) { ReadBytes(); }
+    TCandidate() { ReadBytes(); }
+
+    TCodePage CodePage;
+    // Where it has one byte per character: each byte's kind as the code
+    // page reads the byte alone, so that a text is judged without being
+    // decoded (which reads it byte by byte all the same).
+    std::vector<TCharacterKind> Bytes;
+
+    // The texts read here, each line on its own: a line that is no valid
+    // text here counts as broken.
+    int OddnessOf(std::string_view texts) const
+    {
+        int cost = 0;
+        while (!texts.empty()) {
+            const size_t end = std::min(texts.find('\n'), texts.size());
+            const std::string_view line = texts.substr(0, end);
+            if (!Bytes.empty()) {
+                cost += Oddness(line, Bytes).value_or(kBrokenCost);
+            } else {
+                const std::optional<std::string> decoded = CodePage.TryDecode(line);
+                cost += decoded ? Oddness(*decoded) : kBrokenCost;
+            }
+            texts.remove_prefix(std::min(end + 1, texts.size()));
+        }
+        return cost;
+    }
+
+private:
+    void ReadBytes()
+    {
+        if (!CodePage.IsSingleByte())
+            return;
+        Bytes.resize(kByteValues);
+        for (size_t value = 0; value < kByteValues; ++value) {
+            const char byte = static_cast<char>(value);
+            const std::optional<std::string> text = CodePage.TryDecode(std::string_view(&byte, 1));
+            utf8proc_int32_t codePoint = 0;
+            if (text && utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text->data()),
+                                         static_cast<utf8proc_ssize_t>(text->size()), &codePoint) > 0)
+                Bytes[value] = KindOf(static_cast<char32_t>(codePoint));
+        }
+    }
+};
+
+namespace {
 
 bool HasHighByte(std::string_view text)
 {
@@ -150,7 +233,10 @@ struct TCodePageJudge::TDetector {
                                                                                        uchardet_delete};
 };
 
-TCodePageJudge::TCodePageJudge() : detector_(std::make_unique<TDetector>()) {}
+TCodePageJudge::TCodePageJudge()
+    : detector_(std::make_unique<TDetector>()), windows1252_(std::make_unique<TCandidate>())
+{
+}
 
 TCodePageJudge::~TCodePageJudge() = default;
 
@@ -172,16 +258,16 @@ std::string TCodePageJudge::Detected(std::string_view texts)
     return {};
 }
 
-const TCodePage& TCodePageJudge::Candidate(std::string_view name)
+const TCodePageJudge::TCandidate& TCodePageJudge::Candidate(std::string_view name)
 {
     for (size_t i = 0; i < kLegacyCodePages.size(); ++i) {
         if (kLegacyCodePages[i].Name == name) {
-            if (!codePages_[i])
-                codePages_[i] = std::make_unique<TCodePage>(name);
-            return *codePages_[i];
+            if (!candidates_[i])
+                candidates_[i] = std::make_unique<TCandidate>(name);
+            return *candidates_[i];
         }
     }
-    return windows1252_;
+    return *windows1252_;
 }
 
 std::string TCodePageJudge::Judge(std::string_view texts)
@@ -194,9 +280,9 @@ std::string TCodePageJudge::Judge(std::string_view texts)
     // without any such sign cannot be bettered.
     const std::string detected = Detected(texts);
     std::string best(kWindows1252Name);
-    int bestCost = OddnessIn(texts, windows1252_);
+    int bestCost = windows1252_->OddnessOf(texts);
     if (!detected.empty() && detected != kWindows1252Name) {
-        const int cost = OddnessIn(texts, Candidate(detected));
+        const int cost = Candidate(detected).OddnessOf(texts);
         if (cost <= bestCost) {
             best = detected;
             bestCost = cost;
@@ -205,7 +291,7 @@ std::string TCodePageJudge::Judge(std::string_view texts)
     for (const TCodePageChoice& choice : kLegacyCodePages) {
         if (bestCost == 0)
             break;
-        const int cost = OddnessIn(texts, Candidate(choice.Name));
+        const int cost = Candidate(choice.Name).OddnessOf(texts);
         if (cost < bestCost) {
             best = choice.Name;
             bestCost = cost;

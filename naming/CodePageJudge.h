@@ -38,14 +38,18 @@ public:
     std::string Judge(std::string_view texts);
 
 private:
+    // A code page, with how each of its bytes reads where it has one byte
+    // per character.
+    struct TCandidate;
+
     // The detector's answer as one of the candidates, or empty.
     std::string Detected(std::string_view texts);
-    const TCodePage& Candidate(std::string_view name);
+    const TCandidate& Candidate(std::string_view name);
 
     struct TDetector;
     std::unique_ptr<TDetector> detector_;
-    TCodePage windows1252_;
-    std::array<std::unique_ptr<TCodePage>, kLegacyCodePages.size()> codePages_; // opened when first wanted
+    std::unique_ptr<TCandidate> windows1252_;
+    std::array<std::unique_ptr<TCandidate>, kLegacyCodePages.size()> candidates_; // opened when first wanted
 };
 
 // The same for one folder with a judge of its own.

@@ -25,12 +25,11 @@ std::string FirstUnicodeText(const TAudioInfo& analyser, std::span<const std::st
     return analyser.V1Tag.Exists ? codePage.Decode(trailerField) : std::string();
 }
 
-} // namespace
-
-TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser, const TCodePage& codePage)
+// The texts of UnicodeTextsOf, with the merged tag's track.
+TUnicodeTexts TextsOf(const TAudioInfo& analyser, int32_t track, const TCodePage& codePage)
 {
     TUnicodeTexts texts;
-    texts.Track = analyser.GetTag().Track;
+    texts.Track = track;
     const TID3v1Tag& trailer = analyser.V1Tag;
     if (!analyser.V2Tag.Exists) {
         texts.Artist = codePage.Decode(trailer.Artist);
@@ -44,19 +43,26 @@ TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser, const TCodePage& codePage)
     return texts;
 }
 
+} // namespace
+
+TUnicodeTexts UnicodeTextsOf(TAudioInfo& analyser, const TCodePage& codePage)
+{
+    return TextsOf(analyser, analyser.GetTag().Track, codePage);
+}
+
 TUnicodeTexts UnicodeTextsOf(const TFileFields& fields)
 {
     return {fields.AlbumArtist.empty() ? fields.Artist : fields.AlbumArtist, fields.Album, fields.Title, fields.Track};
 }
 
-TID3v1Tag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage)
+TRecodedTag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage)
 {
-    TID3v1Tag tag = analyser.GetTag();
-    const TUnicodeTexts texts = UnicodeTextsOf(analyser, codePage);
-    tag.SetField(TID3v1Tag::kTitle, Utf8ToWindows1252(texts.Title));
-    tag.SetField(TID3v1Tag::kArtist, Utf8ToWindows1252(texts.Artist));
-    tag.SetField(TID3v1Tag::kAlbum, Utf8ToWindows1252(texts.Album));
-    return tag;
+    TRecodedTag recoded{analyser.GetTag(), {}};
+    recoded.Texts = TextsOf(analyser, recoded.Tag.Track, codePage);
+    recoded.Tag.SetField(TID3v1Tag::kTitle, Utf8ToWindows1252(recoded.Texts.Title));
+    recoded.Tag.SetField(TID3v1Tag::kArtist, Utf8ToWindows1252(recoded.Texts.Artist));
+    recoded.Tag.SetField(TID3v1Tag::kAlbum, Utf8ToWindows1252(recoded.Texts.Album));
+    return recoded;
 }
 
 NameParts BuildUnicodeNameParts(std::string_view pattern, const TUnicodeTexts& texts)

@@ -30,8 +30,13 @@ TUnicodeTexts UnicodeTextsOf(const TFileFields& fields);
 
 // The merged tag (GetTag) for single-byte names when its texts are read in
 // codePage: title, artist and album as Windows-1252, "?" for a character that
-// code page has no byte for. The merged tag itself keeps the bytes as read.
-TID3v1Tag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage);
+// Windows-1252 has no byte for; with the texts as UnicodeTextsOf reads them.
+// The merged tag itself keeps the bytes as read.
+struct TRecodedTag {
+    TID3v1Tag Tag;
+    TUnicodeTexts Texts;
+};
+TRecodedTag SingleByteTagOf(TAudioInfo& analyser, const TCodePage& codePage);
 
 // The new name in "Keep All Letters": the pattern's pieces of the Unicode
 // texts, cleaned by the Unicode cleaners.

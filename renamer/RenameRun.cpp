@@ -600,16 +600,19 @@ NameParts TRenameRun::PartsFor(std::string_view pattern, const std::string& dire
         parts = namePattern_->Build(FileFieldsOf(*file.Mp3, entryName, *codePage_), inputs_.KeepAllLetters);
     } else if (inputs_.KeepAllLetters) {
         parts = BuildUnicodeNameParts(pattern, UnicodeTextsOf(*file.Mp3, *codePage_));
-    } else {
-        // Names in another code page read the texts in it; the merged tag
-        // keeps the bytes that the stamp writes back.
-        std::optional<TID3v1Tag> recoded;
-        if (!codePage_->IsWindows1252())
-            recoded = SingleByteTagOf(*file.Mp3, *codePage_);
-        const TID3v1Tag& tag = recoded ? *recoded : file.Mp3->GetTag();
+    } else if (codePage_->IsWindows1252()) {
+        const TID3v1Tag& tag = file.Mp3->GetTag();
         if (lettersDropped != nullptr)
-            *lettersDropped = NameDropsLetters(pattern, tag, *file.Mp3, *codePage_);
+            *lettersDropped = NameDropsLetters(pattern, tag, *file.Mp3);
         parts = BuildNameParts(pattern, tag);
+    } else {
+        // Names in another code page read the texts in it, once for the name
+        // and what it loses; the merged tag keeps the bytes that the stamp
+        // writes back.
+        const TRecodedTag recoded = SingleByteTagOf(*file.Mp3, *codePage_);
+        if (lettersDropped != nullptr)
+            *lettersDropped = NameDropsLetters(pattern, recoded.Tag, recoded.Texts);
+        parts = BuildNameParts(pattern, recoded.Tag);
     }
     if (inputs_.NumberClashingNames && !parts.NamePart.empty()) {
         const std::string target = TargetPath(directory, entryName, parts);

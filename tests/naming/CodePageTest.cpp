@@ -142,6 +142,22 @@ TEST(CodePage, DecodingFallsBackToWindows1252ForAnInvalidText)
     }
 }
 
+// A code page of one byte per character reads texts byte by byte; one that
+// takes two bytes for a character must not.
+TEST(CodePage, OneBytePerCharacterOnlyWhereEachByteIsOne)
+{
+    EXPECT_TRUE(TCodePage().IsSingleByte());
+    for (const TCodePageChoice& choice : kLegacyCodePages) {
+        SCOPED_TRACE(choice.Name);
+        const bool eastAsian = choice.Name == "SHIFT_JIS" || choice.Name == "EUC-JP" || choice.Name == "GB18030" ||
+                               choice.Name == "BIG5" || choice.Name == "EUC-KR";
+        EXPECT_EQ(TCodePage(choice.Name).IsSingleByte(), !eastAsian);
+    }
+    // Undefined bytes leave a code page one of one byte per character.
+    EXPECT_EQ(TCodePage("ISO-8859-7").TryDecode("\xAE"), std::nullopt);
+    EXPECT_EQ(TCodePage("ISO-8859-7").TryDecode("\xE1\xE2"), "\xCE\xB1\xCE\xB2");
+}
+
 TEST(CodePage, OnlySingleByteFramesAreReadInTheCodePage)
 {
     const TCodePage cyrillic("windows-1251");
