@@ -63,7 +63,7 @@ TtMainForm::TtMainForm(std::vector<std::string> arguments, std::unique_ptr<ISett
       desktop_(std::move(desktop)), run_(*this)
 {
     setObjectName(QStringLiteral("tMainForm"));
-    setWindowTitle(QStringLiteral("Quorvel's Sonvira"));
+    setWindowTitle(tr("Quorvel's Sonvira"));
     setAcceptDrops(true);
     CreateControls();
     ConnectHandlers();
