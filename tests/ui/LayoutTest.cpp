@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -62,7 +63,8 @@ QStringList Clipped(const QWidget& root, bool columnTitles)
                 clipped.push_back(Describe(*list, list->currentText(), needed, field.size()));
         } else if (const auto* header = qobject_cast<const QHeaderView*>(widget);
                    columnTitles && header != nullptr && header->orientation() == Qt::Horizontal) {
-            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            // The title's margins and the line between two sections.
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
             for (int section = 0; section < header->count(); ++section) {
                 const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
                 const QSize needed = header->fontMetrics().size(Qt::TextSingleLine, title) + QSize(margins, 0);
@@ -96,6 +98,22 @@ TEST_F(LayoutTest, NoTextIsWiderThanItsControlAtTheFirstSizeOrTheSmallest)
         QApplication::processEvents();
         EXPECT_EQ(Clipped(*form->Panel1, false).join(QLatin1Char('\n')).toStdString(), "") << "method " << item;
     }
+}
+
+// Wherever the English window fits, the translated one fits too: its
+// smallest size is at most a tenth wider or taller (a CJK font is taller).
+TEST_F(LayoutTest, TheSmallestWindowIsNoBiggerThanTheEnglishOne)
+{
+    const auto translators = qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    for (QTranslator* translator : translators)
+        QCoreApplication::removeTranslator(translator);
+    const QSize english = MakeForm()->minimumSizeHint();
+    for (QTranslator* translator : translators)
+        QCoreApplication::installTranslator(translator);
+    const QSize translated = MakeForm()->minimumSizeHint();
+    constexpr double kSlack = 1.1;
+    EXPECT_LE(translated.width(), english.width() * kSlack) << "English: " << english.width();
+    EXPECT_LE(translated.height(), english.height() * kSlack) << "English: " << english.height();
 }
 
 } // namespace
