@@ -56,37 +56,37 @@
     <message>
         <source>[Artist Directory] [Album Directory] Track - Title</source>
         <comment>rename method</comment>
-        <translation>[Interpretenverzeichnis] [Albumverzeichnis] Titelnummer - Titel</translation>
+        <translation>[Interpret] [Album] Titelnummer - Titel</translation>
     </message>
     <message>
         <source>[Artist Directory] [Album Directory] Artist - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[Interpretenverzeichnis] [Albumverzeichnis] Interpret - Titelnummer - Titel</translation>
+        <translation>[Interpret] [Album] Interpret - Titelnummer - Titel</translation>
     </message>
     <message>
         <source>[Artist Directory] Artist - Album - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[Interpretenverzeichnis] Interpret - Album - Titelnummer - Titel</translation>
+        <translation>[Interpret] Interpret - Album - Titelnummer - Titel</translation>
     </message>
     <message>
         <source>[Artist Directory] Artist - Title</source>
         <comment>rename method</comment>
-        <translation>[Interpretenverzeichnis] Interpret - Titel</translation>
+        <translation>[Interpret] Interpret - Titel</translation>
     </message>
     <message>
         <source>[Album Directory] Artist - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[Albumverzeichnis] Interpret - Titelnummer - Titel</translation>
+        <translation>[Album] Interpret - Titelnummer - Titel</translation>
     </message>
     <message>
         <source>[Album Directory] Track - Artist - Title</source>
         <comment>rename method</comment>
-        <translation>[Albumverzeichnis] Titelnummer - Interpret - Titel</translation>
+        <translation>[Album] Titelnummer - Interpret - Titel</translation>
     </message>
     <message>
         <source>[Artist Directory] [Album Directory] Artist - Album - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[Interpretenverzeichnis] [Albumverzeichnis] Interpret - Album - Titelnummer - Titel</translation>
+        <translation>[Interpret] [Album] Interpret - Album - Titelnummer - Titel</translation>
     </message>
     <message>
         <source>Custom Pattern</source>
@@ -614,7 +614,7 @@ statt mit einem Hinweis an ihrem Platz zu bleiben.</translation>
     <message>
         <source>Same new name as row %1</source>
         <comment>note</comment>
-        <translation>Gleicher neuer Name wie Zeile %1</translation>
+        <translation>Gleicher Name wie Zeile %1</translation>
     </message>
     <message>
         <source>Note</source>
@@ -666,7 +666,7 @@ Einstellungsdatei: %2</translation>
     </message>
     <message>
         <source>&amp;Directory (Enter a Directory or Click Browse Button)</source>
-        <translation>&amp;Verzeichnis (Verzeichnis eingeben oder „…“ anklicken)</translation>
+        <translation>&amp;Verzeichnis (eingeben oder „…“ anklicken)</translation>
     </message>
     <message>
         <source>...</source>
@@ -745,7 +745,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
     </message>
     <message>
         <source>Directory &amp;To Move Files To (Enter a Directory or Click Browse Button)</source>
-        <translation>&amp;Zielverzeichnis zum Verschieben (Verzeichnis eingeben oder „…“ anklicken)</translation>
+        <translation>&amp;Zielverzeichnis zum Verschieben (eingeben oder „…“ anklicken)</translation>
     </message>
     <message>
         <source>Check For &amp;Upgrades</source>
@@ -761,7 +761,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
     </message>
     <message>
         <source>&amp;Stop Processing</source>
-        <translation>Verarbeitung &amp;stoppen</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Undo &amp;Last Run</source>

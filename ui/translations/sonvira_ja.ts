@@ -56,37 +56,37 @@
     <message>
         <source>[Artist Directory] [Album Directory] Track - Title</source>
         <comment>rename method</comment>
-        <translation>[アーティストのフォルダー] [アルバムのフォルダー] トラック - タイトル</translation>
+        <translation>[アーティスト] [アルバム] トラック - タイトル</translation>
     </message>
     <message>
         <source>[Artist Directory] [Album Directory] Artist - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[アーティストのフォルダー] [アルバムのフォルダー] アーティスト - トラック - タイトル</translation>
+        <translation>[アーティスト] [アルバム] アーティスト - トラック - タイトル</translation>
     </message>
     <message>
         <source>[Artist Directory] Artist - Album - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[アーティストのフォルダー] アーティスト - アルバム - トラック - タイトル</translation>
+        <translation>[アーティスト] アーティスト - アルバム - トラック - タイトル</translation>
     </message>
     <message>
         <source>[Artist Directory] Artist - Title</source>
         <comment>rename method</comment>
-        <translation>[アーティストのフォルダー] アーティスト - タイトル</translation>
+        <translation>[アーティスト] アーティスト - タイトル</translation>
     </message>
     <message>
         <source>[Album Directory] Artist - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[アルバムのフォルダー] アーティスト - トラック - タイトル</translation>
+        <translation>[アルバム] アーティスト - トラック - タイトル</translation>
     </message>
     <message>
         <source>[Album Directory] Track - Artist - Title</source>
         <comment>rename method</comment>
-        <translation>[アルバムのフォルダー] トラック - アーティスト - タイトル</translation>
+        <translation>[アルバム] トラック - アーティスト - タイトル</translation>
     </message>
     <message>
         <source>[Artist Directory] [Album Directory] Artist - Album - Track - Title</source>
         <comment>rename method</comment>
-        <translation>[アーティストのフォルダー] [アルバムのフォルダー] アーティスト - アルバム - トラック - タイトル</translation>
+        <translation>[アーティスト] [アルバム] アーティスト - アルバム - トラック - タイトル</translation>
     </message>
     <message>
         <source>Custom Pattern</source>
