@@ -26,6 +26,12 @@ share/man/man1/sonvira-cli.1.gz
 share/man/man1/sonvira.1.gz
 share/metainfo/com.quorvel.sonvira.metainfo.xml
 share/sonvira/Sonvira.html
+share/sonvira/translations/sonvira_de.qm
+share/sonvira/translations/sonvira_es.qm
+share/sonvira/translations/sonvira_fr.qm
+share/sonvira/translations/sonvira_ja.qm
+share/sonvira/translations/sonvira_pl.qm
+share/sonvira/translations/sonvira_ru.qm
 share/zsh/vendor-completions/_sonvira-cli"
 actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
