@@ -26,7 +26,6 @@ struct TCoreText {
     const char* Comment;
 };
 
-// clang-format off
 constexpr TCoreText kExactTexts[] = {
     // The results table's column titles.
     QT_TRANSLATE_NOOP3("CoreText", "Orig Loc", "column title: the folder a file was found in"),
@@ -46,7 +45,8 @@ constexpr TCoreText kExactTexts[] = {
     QT_TRANSLATE_NOOP3("CoreText", "[Artist Directory] Artist - Title", "rename method"),
     QT_TRANSLATE_NOOP3("CoreText", "[Album Directory] Artist - Track - Title", "rename method"),
     QT_TRANSLATE_NOOP3("CoreText", "[Album Directory] Track - Artist - Title", "rename method"),
-    QT_TRANSLATE_NOOP3("CoreText", "[Artist Directory] [Album Directory] Artist - Album - Track - Title", "rename method"),
+    QT_TRANSLATE_NOOP3("CoreText", "[Artist Directory] [Album Directory] Artist - Album - Track - Title",
+                       "rename method"),
     QT_TRANSLATE_NOOP3("CoreText", "Custom Pattern", "rename method: names from the user's own pattern"),
     // The code pages of single-byte tag texts; the names in brackets are the code pages' own.
     QT_TRANSLATE_NOOP3("CoreText", "Central European (windows-1250)", "code page"),
@@ -79,7 +79,8 @@ constexpr TCoreText kExactTexts[] = {
     QT_TRANSLATE_NOOP3("CoreText", "A folder of its path is a symbolic link", "table cell"),
     QT_TRANSLATE_NOOP3("CoreText", "Stays", "table cell: a companion file stays in its folder"),
     QT_TRANSLATE_NOOP3("CoreText", "Folder Removed", "table cell: an emptied folder was removed"),
-    QT_TRANSLATE_NOOP3("CoreText", "The folder's music goes to several folders", "table cell: why a companion file stays"),
+    QT_TRANSLATE_NOOP3("CoreText", "The folder's music goes to several folders",
+                       "table cell: why a companion file stays"),
     QT_TRANSLATE_NOOP3("CoreText", "Music stays in the folder", "table cell: why a companion file stays"),
     QT_TRANSLATE_NOOP3("CoreText", "Changed since the run; left alone", "table cell: undo"),
     QT_TRANSLATE_NOOP3("CoreText", "Found neither at its new path nor at its old one", "table cell: undo"),
@@ -125,7 +126,6 @@ constexpr TCoreText kFormedTexts[] = {
     QT_TRANSLATE_NOOP3("CoreText", "Invalid data type for '%1'", "error; %1 names a value of the settings file"),
     QT_TRANSLATE_NOOP3("CoreText", "Failed to set data for '%1'", "error; %1 names a value of the settings file"),
 };
-// clang-format on
 
 // The end-status line: "Done Processing: F files, R renamed, N with notes, E
 // failed", "to rename" in a test run, "(stopped)" after a stop, the tidying
@@ -167,10 +167,32 @@ int Count(const QRegularExpressionMatch& match, int group)
     return CountForText(match.captured(group).toLongLong());
 }
 
+// The parts of the end-status line and of the running counts.
 constexpr TCoreText kFiles = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln files", "end-status line");
-constexpr TCoreText kToRename = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln to rename", "end-status line: files a real run would rename");
+constexpr TCoreText kToRename =
+    QT_TRANSLATE_N_NOOP3("CoreText", "%Ln to rename", "end-status line: files a real run would rename");
 constexpr TCoreText kRenamed = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln renamed", "end-status line: files renamed");
+constexpr TCoreText kWithNotes =
+    QT_TRANSLATE_N_NOOP3("CoreText", "%Ln with notes", "end-status line: files whose row has a note");
 constexpr TCoreText kFailed = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln failed", "end-status line: files that failed");
+constexpr TCoreText kFourCounts = QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3, %4", "end-status line: its four counts");
+constexpr TCoreText kCompanionsToMove = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln companions to move",
+                                                             "end-status line: cover art and other companion files");
+constexpr TCoreText kCompanionsMoved = QT_TRANSLATE_N_NOOP3("CoreText", "%Ln companions moved",
+                                                            "end-status line: cover art and other companion files");
+constexpr TCoreText kFoldersToRemove =
+    QT_TRANSLATE_N_NOOP3("CoreText", "%Ln folders to remove", "end-status line: emptied folders");
+constexpr TCoreText kFoldersRemoved =
+    QT_TRANSLATE_N_NOOP3("CoreText", "%Ln folders removed", "end-status line: emptied folders");
+constexpr TCoreText kWithTidyCounts =
+    QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3", "end-status line: the run's counts, then the tidying counts");
+constexpr TCoreText kDoneStopped =
+    QT_TRANSLATE_NOOP3("CoreText", "Done Processing (stopped): %1", "end-status line; %1 is its counts");
+constexpr TCoreText kDone = QT_TRANSLATE_NOOP3("CoreText", "Done Processing: %1", "end-status line; %1 is its counts");
+constexpr TCoreText kFilterHint = QT_TRANSLATE_NOOP3("CoreText", "%1; the filter also applies to folder names",
+                                                     "end-status line when no file was found; %1 is the line");
+constexpr TCoreText kRunningCounts =
+    QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3", "the counts shown while a run goes on");
 
 std::optional<QString> EndStatusLine(const std::string& text)
 {
@@ -179,37 +201,19 @@ std::optional<QString> EndStatusLine(const std::string& text)
     if (!match.hasMatch())
         return std::nullopt;
     const bool testRun = match.captured(4) == QLatin1String("to rename");
-    QStringList counts{
-        Translated(kFiles, Count(match, 2)),
-        testRun ? Translated(kToRename, Count(match, 3)) : Translated(kRenamed, Count(match, 3)),
-        Translated(QT_TRANSLATE_N_NOOP3("CoreText", "%Ln with notes", "end-status line: files whose row has a note"),
-                   Count(match, 5)),
-        Translated(kFailed, Count(match, 6)),
-    };
-    QString list = Translated(QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3, %4", "end-status line: its four counts"))
-                       .arg(counts[0], counts[1], counts[2], counts[3]);
+    QString list = Translated(kFourCounts)
+                       .arg(Translated(kFiles, Count(match, 2)),
+                            Translated(testRun ? kToRename : kRenamed, Count(match, 3)),
+                            Translated(kWithNotes, Count(match, 5)), Translated(kFailed, Count(match, 6)));
     if (match.hasCaptured(7)) {
         const bool tidyTest = match.captured(9) == QLatin1String("to move");
-        const QString companions =
-            tidyTest ? Translated(QT_TRANSLATE_N_NOOP3("CoreText", "%Ln companions to move", "end-status line: cover art and other companion files"),
-                                  Count(match, 8))
-                     : Translated(QT_TRANSLATE_N_NOOP3("CoreText", "%Ln companions moved", "end-status line: cover art and other companion files"),
-                                  Count(match, 8));
-        const QString folders =
-            tidyTest ? Translated(QT_TRANSLATE_N_NOOP3("CoreText", "%Ln folders to remove", "end-status line: emptied folders"),
-                                  Count(match, 10))
-                     : Translated(QT_TRANSLATE_N_NOOP3("CoreText", "%Ln folders removed", "end-status line: emptied folders"),
-                                  Count(match, 10));
-        list = Translated(QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3", "end-status line: the run's counts, then the tidying counts"))
-                   .arg(list, companions, folders);
+        list = Translated(kWithTidyCounts)
+                   .arg(list, Translated(tidyTest ? kCompanionsToMove : kCompanionsMoved, Count(match, 8)),
+                        Translated(tidyTest ? kFoldersToRemove : kFoldersRemoved, Count(match, 10)));
     }
-    QString line = match.hasCaptured(1)
-                       ? Translated(QT_TRANSLATE_NOOP3("CoreText", "Done Processing (stopped): %1", "end-status line; %1 is its counts")).arg(list)
-                       : Translated(QT_TRANSLATE_NOOP3("CoreText", "Done Processing: %1", "end-status line; %1 is its counts")).arg(list);
+    QString line = Translated(match.hasCaptured(1) ? kDoneStopped : kDone).arg(list);
     if (match.hasCaptured(12))
-        line = Translated(QT_TRANSLATE_NOOP3("CoreText", "%1; the filter also applies to folder names",
-                                             "end-status line when no file was found; %1 is the line"))
-                   .arg(line);
+        line = Translated(kFilterHint).arg(line);
     return line;
 }
 
@@ -232,10 +236,9 @@ QString CoreText(const std::string& text)
 
 QString RunningCountsText(const TRunCounts& counts, bool testRun)
 {
-    const int renamed = CountForText(counts.Renamed);
-    return Translated(QT_TRANSLATE_NOOP3("CoreText", "%1, %2, %3", "the counts shown while a run goes on"))
+    return Translated(kRunningCounts)
         .arg(Translated(kFiles, CountForText(counts.Files)),
-             testRun ? Translated(kToRename, renamed) : Translated(kRenamed, renamed),
+             Translated(testRun ? kToRename : kRenamed, CountForText(counts.Renamed)),
              Translated(kFailed, CountForText(counts.Failed)));
 }
 

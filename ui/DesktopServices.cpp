@@ -17,7 +17,8 @@ constexpr int kQueryMilliseconds = 3000;
 
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("sonvira::DesktopServices", "Error", "title of an error box"), message, QMessageBox::Ok, parent);
+    const QString title = QCoreApplication::translate("sonvira::DesktopServices", "Error", "title of an error box");
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -30,10 +31,15 @@ void ShowInformationBox(QWidget* parent, const QString& title, const QString& me
 
 TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("sonvira::DesktopServices", "Really Convert Names", "title of the question before a real run"), message,
+    const QString title =
+        QCoreApplication::translate("sonvira::DesktopServices", "Really Convert Names",
+                                    "title of the question before a real run");
+    QMessageBox box(QMessageBox::Warning, title, message,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Rename", "button: go on with the real run"));
+    box.button(QMessageBox::Ok)
+        ->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Rename",
+                                              "button: go on with the real run"));
     auto* doNotAsk = new QCheckBox(QCoreApplication::translate("sonvira::DesktopServices", "&Do not ask again"), &box);
     box.setCheckBox(doNotAsk);
     const bool goOn = box.exec() == QMessageBox::Ok;
@@ -42,10 +48,13 @@ TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
 
 bool AskToUndo(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("sonvira::DesktopServices", "Undo Last Run", "title of the question before an undo"), message,
+    const QString title = QCoreApplication::translate("sonvira::DesktopServices", "Undo Last Run",
+                                                      "title of the question before an undo");
+    QMessageBox box(QMessageBox::Warning, title, message,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Undo", "button: go on with the undo"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Undo",
+                                                                     "button: go on with the undo"));
     return box.exec() == QMessageBox::Ok;
 }
 
