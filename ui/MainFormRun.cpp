@@ -62,9 +62,10 @@ std::optional<QString> TtMainForm::StartProblem() const
         const QString moveTo = Edit3->text();
         if (moveTo.isEmpty())
             return tr("\"Directory To Move Files To\" is empty. Enter the full path of the directory that the "
-                          "files are to be moved to.");
+                      "files are to be moved to.");
         if (QDir::isRelativePath(moveTo))
-            return tr("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".").arg(moveTo);
+            return tr("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".")
+                .arg(moveTo);
     }
     return std::nullopt;
 }
@@ -81,9 +82,11 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
     const bool subDirectories = CheckBox2->isChecked();
     QString message;
     if (inputs.AllAudioFormats)
-        message = subDirectories ? tr("Rename the audio files in %1 and its sub-directories?") : tr("Rename the audio files in %1?");
+        message = subDirectories ? tr("Rename the audio files in %1 and its sub-directories?")
+                                 : tr("Rename the audio files in %1?");
     else
-        message = subDirectories ? tr("Rename the MP3 files in %1 and its sub-directories?") : tr("Rename the MP3 files in %1?");
+        message = subDirectories ? tr("Rename the MP3 files in %1 and its sub-directories?")
+                                 : tr("Rename the MP3 files in %1?");
     message = message.arg(directory) + QStringLiteral("\n\n") + tr("Method: %1").arg(method) + QStringLiteral("\n\n");
     if (inputs.AllAudioFormats)
         message += moves ? tr("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it already "
