@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,12 @@ TEST_F(PseudoLocaleTest, TheWindowItsTableAndItsStatusShowOnlyTranslatedTexts)
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->btnAboutClick();
     form->btnUndoClick();
+    // Without a web browser: the version page's message, and the help in the window's own viewer.
+    browserRegistered_ = false;
+    form->btnUpgradeClick();
+    form->SpeedButton2Click();
+    ASSERT_NE(form->findChild<QDialog*>(QStringLiteral("HelpViewer")), nullptr);
+    ExpectWrapped(*form);
     for (const auto& question : questions_)
         ExpectWrapped(QStringLiteral("question"), question);
     for (const auto& error : errors_)
@@ -166,7 +173,7 @@ TEST_F(PseudoLocaleTest, TheWindowItsTableAndItsStatusShowOnlyTranslatedTexts)
         ExpectWrapped(QStringLiteral("message"), message);
     }
     EXPECT_EQ(questions_.size(), 1U);
-    EXPECT_EQ(errors_.size(), 1U);
+    EXPECT_EQ(errors_.size(), 2U);
     EXPECT_EQ(informations_.size(), 2U) << "About, and no run to undo";
     EXPECT_EQ(unwrapped_.join(QLatin1Char('\n')).toStdString(), "");
 }
