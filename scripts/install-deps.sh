@@ -11,6 +11,9 @@ packages=(
   libtag1-dev pkg-config                            # TagLib: FLAC, Ogg Vorbis, Opus and MP4 tags
   libuchardet-dev                                   # judges the code page of single-byte tag texts
   qt6-base-dev libgl-dev                            # the window
+  qt6-tools-dev qt6-l10n-tools                      # the window's translations: lupdate, lrelease, CMake's LinguistTools
+  qt6-translations-l10n                             # Qt's own texts (qtbase) in the window's languages
+  fonts-noto-cjk                                    # a Japanese font for the layout tests
   lame                                              # real encoder output for the analyser tests
   flac vorbis-tools opus-tools ffmpeg               # real encoder output for the other formats' tests
   python3-mutagen                                   # real tagger output (ID3v2.3, ID3v2.4, every encoding)

@@ -1,6 +1,7 @@
 #include "ui/DesktopServices.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -16,7 +17,8 @@ constexpr int kQueryMilliseconds = 3000;
 
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, parent);
+    const QString title = QCoreApplication::translate("sonvira::DesktopServices", "Error", "title of an error box");
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -29,11 +31,16 @@ void ShowInformationBox(QWidget* parent, const QString& title, const QString& me
 
 TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Really Convert Names"), message,
+    const QString title =
+        QCoreApplication::translate("sonvira::DesktopServices", "Really Convert Names",
+                                    "title of the question before a real run");
+    QMessageBox box(QMessageBox::Warning, title, message,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Rename"));
-    auto* doNotAsk = new QCheckBox(QStringLiteral("&Do not ask again"), &box);
+    box.button(QMessageBox::Ok)
+        ->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Rename",
+                                              "button: go on with the real run"));
+    auto* doNotAsk = new QCheckBox(QCoreApplication::translate("sonvira::DesktopServices", "&Do not ask again"), &box);
     box.setCheckBox(doNotAsk);
     const bool goOn = box.exec() == QMessageBox::Ok;
     return {goOn, doNotAsk->isChecked()};
@@ -41,17 +48,20 @@ TConfirmAnswer AskToGoOn(QWidget* parent, const QString& message)
 
 bool AskToUndo(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Undo Last Run"), message,
+    const QString title = QCoreApplication::translate("sonvira::DesktopServices", "Undo Last Run",
+                                                      "title of the question before an undo");
+    QMessageBox box(QMessageBox::Warning, title, message,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Undo"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("sonvira::DesktopServices", "&Undo",
+                                                                     "button: go on with the undo"));
     return box.exec() == QMessageBox::Ok;
 }
 
 // Qt's own dialog: a native one may offer to create directories.
 std::optional<QString> PickDirectory(QWidget* parent, const QString& startDirectory)
 {
-    QFileDialog dialog(parent, QStringLiteral("Select Directory"),
+    QFileDialog dialog(parent, QCoreApplication::translate("sonvira::DesktopServices", "Select Directory"),
                        startDirectory.isEmpty() ? QDir::homePath() : startDirectory);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);

@@ -25,11 +25,6 @@ namespace {
 
 const QString kVersionPageUrl = QStringLiteral(SONVIRA_VERSION_URL);
 const QString kShellOpenCommand = QStringLiteral("xdg-open");
-const QString kVersionPageFailed =
-    QStringLiteral("The version page could not be opened: no web browser is set up on this desktop.\n\n%1");
-const QString kHelpPageMissing = QStringLiteral("The help page is missing: %1");
-const QString kFolderNotOpened =
-    QStringLiteral("The folder could not be opened: no file manager is set up on this desktop.\n\n%1");
 constexpr QSize kHelpViewerSize{700, 600};
 
 // The first local path among dropped URLs.
@@ -90,14 +85,14 @@ void TtMainForm::ShowHelpViewer(const QUrl& page)
 {
     const QString path = page.toLocalFile();
     if (!QFileInfo(path).isFile()) {
-        desktop_.ShowError(this, kHelpPageMissing.arg(path));
+        desktop_.ShowError(this, tr("The help page is missing: %1").arg(path));
         return;
     }
     auto* viewer = findChild<QDialog*>(QStringLiteral("HelpViewer"));
     if (viewer == nullptr) {
         viewer = new QDialog(this);
         viewer->setObjectName(QStringLiteral("HelpViewer"));
-        viewer->setWindowTitle(QStringLiteral("Sonvira Help"));
+        viewer->setWindowTitle(tr("Sonvira Help"));
         auto* browser = new QTextBrowser(viewer);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
         browser->setOpenExternalLinks(false);
@@ -113,19 +108,21 @@ void TtMainForm::ShowHelpViewer(const QUrl& page)
 
 void TtMainForm::btnUpgradeClick()
 {
+    const QString failed =
+        tr("The version page could not be opened: no web browser is set up on this desktop.\n\n%1").arg(kVersionPageUrl);
     if (!desktop_.HtmlBrowserRegistered()) {
-        desktop_.ShowError(this, kVersionPageFailed.arg(kVersionPageUrl));
+        desktop_.ShowError(this, failed);
         return;
     }
     if (!desktop_.OpenUrl(QUrl(kVersionPageUrl)) && !desktop_.StartDetached(kShellOpenCommand, {kVersionPageUrl}))
-        desktop_.ShowError(this, kVersionPageFailed.arg(kVersionPageUrl));
+        desktop_.ShowError(this, failed);
 }
 
 void TtMainForm::btnAboutClick()
 {
-    desktop_.ShowInformation(this, QStringLiteral("About Sonvira"),
-                             QStringLiteral("Quorvel's Sonvira %1\n\nGives MP3 files consistent names taken from "
-                                            "their ID3 tags.\n\nSettings file: %2")
+    desktop_.ShowInformation(this, tr("About Sonvira"),
+                             tr("Quorvel's Sonvira %1\n\nGives MP3 files consistent names taken from their ID3 "
+                                "tags.\n\nSettings file: %2")
                                  .arg(QStringLiteral(SONVIRA_VERSION), QString::fromStdString(settings_->Location())));
 }
 
@@ -148,7 +145,8 @@ void TtMainForm::TakeFolderOfFileIn(QLineEdit* field)
 void TtMainForm::OpenContainingFolder(const QString& directory)
 {
     if (!desktop_.FileManagerRegistered() || !desktop_.OpenUrl(QUrl::fromLocalFile(directory)))
-        desktop_.ShowError(this, kFolderNotOpened.arg(directory));
+        desktop_.ShowError(
+            this, tr("The folder could not be opened: no file manager is set up on this desktop.\n\n%1").arg(directory));
 }
 
 void TtMainForm::TakeDroppedPath(const QString& path)

@@ -4,7 +4,9 @@
 
 #include "naming/CodePage.h"
 #include "naming/NameBuilder.h"
+#include "naming/NamePattern.h"
 #include "renamer/TidyNames.h"
+#include "ui/CoreTexts.h"
 #include "ui/PathText.h"
 #include "ui/PatternControls.h"
 
@@ -53,25 +55,7 @@ constexpr int kFieldCharacters = 40;
 constexpr int kLegacyEncodingCharacters = 14;
 
 const QString kDefaultFilter = QStringLiteral("*.*");
-// "&" marks each control's Alt key.
-const QString kBeginTest = QStringLiteral("&Begin Test");
-const QString kBeginRename = QStringLiteral("&Begin Rename");
-const QString kKeepAllLettersTip =
-    QStringLiteral("New names keep every letter of the tags, accents and other scripts included; only what "
-                   "file systems refuse is left out.\nUnticked, names keep Western European letters only.");
-const QString kTidyUpTip =
-    QStringLiteral("With a method that moves files: cover art and other companion files (%1) follow their "
-                   "album, a track's lyrics follow the track, and the folders the run empties of music are "
-                   "removed.\nTest runs show what it would do; Undo puts everything back.");
-const QString kLegacyEncodingTip =
-    QStringLiteral("Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 "
-                   "texts marked Latin-1) by taggers of other countries.\nAutomatic judges it for each folder from "
-                   "all its files' texts. Without Keep All Letters, names keep Western European letters only.");
 // The start button in real mode: a destructive action's colours.
-const QString kAllAudioFormatsTip =
-    QStringLiteral("Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its "
-                   "extension.\nOnly MP3 files are stamped with their old names; the run's journal keeps every "
-                   "old name for undo.");
 const QColor kDestructiveButton(198, 40, 40);
 const QColor kDestructiveText(Qt::white);
 
@@ -146,30 +130,40 @@ void TtMainForm::CreateTopPanel(QWidget* central)
 
     edDirectory = Make<QLineEdit>(Panel1, "edDirectory");
     edDirectory->setText(startDirectory);
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("&Directory (Enter a Directory or Click Browse Button)"),
+    Label1 = MakeLabel(Panel1, "Label1", tr("&Directory (Enter a Directory or Click Browse Button)"),
                        edDirectory);
-    SpeedButton1 = Make<QPushButton>(Panel1, "SpeedButton1", QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("Browse For Directory"));
+    SpeedButton1 = Make<QPushButton>(Panel1, "SpeedButton1", tr("...", "browse button"));
+    SpeedButton1->setToolTip(tr("Browse For Directory"));
     SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
-    CheckBox2 = Make<QCheckBox>(Panel1, "CheckBox2", QStringLiteral("&Process Sub-Directories"));
+    CheckBox2 = Make<QCheckBox>(Panel1, "CheckBox2", tr("&Process Sub-Directories"));
     CheckBox2->setChecked(true);
-    cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", QStringLiteral("&Keep All Letters"));
-    cbKeepAllLetters->setToolTip(kKeepAllLettersTip);
-    cbTidyUp = Make<QCheckBox>(Panel1, "cbTidyUp", QStringLiteral("Tid&y Up"));
-    cbTidyUp->setToolTip(kTidyUpTip.arg(QString::fromStdString(CompanionExtensionList())));
-    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", QStringLiteral("All Aud&io Formats"));
-    cbAllAudioFormats->setToolTip(kAllAudioFormatsTip);
+    cbKeepAllLetters = Make<QCheckBox>(Panel1, "cbKeepAllLetters", tr("&Keep All Letters"));
+    cbKeepAllLetters->setToolTip(tr("New names keep every letter of the tags, accents and other scripts included; only what "
+                                     "file systems refuse is left out.\nUnticked, names keep Western European "
+                                     "letters only."));
+    cbTidyUp = Make<QCheckBox>(Panel1, "cbTidyUp", tr("Tid&y Up"));
+    cbTidyUp->setToolTip(tr("With a method that moves files: cover art and other companion files (%1) follow "
+                            "their album, a track's lyrics follow the track, and the folders the run empties of "
+                            "music are removed.\nTest runs show what it would do; Undo puts everything back.")
+                             .arg(QString::fromStdString(CompanionExtensionList())));
+    cbAllAudioFormats = Make<QCheckBox>(Panel1, "cbAllAudioFormats", tr("All Aud&io Formats"));
+    cbAllAudioFormats->setToolTip(tr("Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each "
+                                      "keeps its extension.\nOnly MP3 files are stamped with their old names; the "
+                                      "run's journal keeps every old name for undo."));
     cbLegacyEncoding = new TPickOnlyComboBox(Panel1);
     cbLegacyEncoding->setObjectName(QStringLiteral("cbLegacyEncoding"));
-    cbLegacyEncoding->setToolTip(kLegacyEncodingTip);
-    cbLegacyEncoding->setAccessibleName(QStringLiteral("Legacy Text Encoding"));
+    cbLegacyEncoding->setToolTip(tr("Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, "
+                                     "and ID3v2 texts marked Latin-1) by taggers of other countries.\nAutomatic "
+                                     "judges it for each folder from all its files' texts. Without Keep All Letters, "
+                                     "names keep Western European letters only."));
+    cbLegacyEncoding->setAccessibleName(tr("Legacy Text Encoding"));
     const auto latin1 = [](std::string_view text) {
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     };
-    cbLegacyEncoding->addItem(QStringLiteral("Windows-1252"), latin1(kWindows1252Name));
-    cbLegacyEncoding->addItem(QStringLiteral("Automatic"), latin1(kAutomaticEncoding));
+    cbLegacyEncoding->addItem(tr("Windows-1252", "code page: Western European, the default"), latin1(kWindows1252Name));
+    cbLegacyEncoding->addItem(tr("Automatic", "code page: judged for each folder"), latin1(kAutomaticEncoding));
     for (const TCodePageChoice& choice : kLegacyCodePages)
-        cbLegacyEncoding->addItem(latin1(choice.Caption), latin1(choice.Name));
+        cbLegacyEncoding->addItem(CoreText(std::string(choice.Caption)), latin1(choice.Name));
     cbLegacyEncoding->setMaxVisibleItems(cbLegacyEncoding->count());
     // Narrow beside the check box; its list shows the captions whole.
     cbLegacyEncoding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -178,33 +172,32 @@ void TtMainForm::CreateTopPanel(QWidget* central)
 
     edFilter = Make<QLineEdit>(Panel1, "edFilter");
     edFilter->setText(kDefaultFilter);
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("&Filter (*.*, *OZZY*, *DARKSIDE*)"), edFilter);
+    Label2 = MakeLabel(Panel1, "Label2", tr("&Filter (*.*, *OZZY*, *DARKSIDE*)"), edFilter);
 
     cbRenameMethod = new TPickOnlyComboBox(Panel1);
     cbRenameMethod->setObjectName(QStringLiteral("cbRenameMethod"));
     cbRenameMethod->setMaxVisibleItems(kCustomPatternItem + 1);
     cbRenameMethod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto& method : RenameMethods)
-        cbRenameMethod->addItem(QString::fromLatin1(method.Caption.data(), static_cast<qsizetype>(method.Caption.size())));
-    cbRenameMethod->addItem(QString::fromLatin1(kCustomPatternCaption.data(),
-                                                static_cast<qsizetype>(kCustomPatternCaption.size())));
+        cbRenameMethod->addItem(CoreText(std::string(method.Caption)));
+    cbRenameMethod->addItem(CoreText(std::string(kCustomPatternCaption)));
     PatternControls = new TPatternControls(Panel1);
-    Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Rename &Method (Brackets Denote Directories)"),
+    Label3 = MakeLabel(Panel1, "Label3", tr("Rename &Method (Brackets Denote Directories)"),
                        cbRenameMethod);
 
     QFont bold = font();
     bold.setBold(true);
-    SpeedButton2 = Make<QPushButton>(Panel1, "SpeedButton2", QStringLiteral("View &Help"));
+    SpeedButton2 = Make<QPushButton>(Panel1, "SpeedButton2", tr("View &Help"));
     SpeedButton2->setFont(bold);
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
     Edit3 = Make<QLineEdit>(Panel1, "Edit3");
     Edit3->setText(startDirectory);
     Label5 = MakeLabel(Panel1, "Label5",
-                       QStringLiteral("Directory &To Move Files To (Enter a Directory or Click Browse Button)"), Edit3);
-    SpeedButton3 = Make<QPushButton>(Panel1, "SpeedButton3", QStringLiteral("..."));
+                       tr("Directory &To Move Files To (Enter a Directory or Click Browse Button)"), Edit3);
+    SpeedButton3 = Make<QPushButton>(Panel1, "SpeedButton3", tr("...", "browse button"));
     SpeedButton3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
-    btnUpgrade = Make<QPushButton>(Panel1, "btnUpgrade", QStringLiteral("Check For &Upgrades"));
+    btnUpgrade = Make<QPushButton>(Panel1, "btnUpgrade", tr("Check For &Upgrades"));
     btnUpgrade->setFont(bold);
     btnUpgrade->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     // Item 0 is selected at start, which places no files elsewhere.
@@ -253,15 +246,15 @@ void TtMainForm::CreateBottomPanel(QWidget* central)
 {
     Panel2 = Make<QFrame>(central, "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Button1 = Make<QPushButton>(Panel2, "Button1", kBeginTest);
+    Button1 = Make<QPushButton>(Panel2, "Button1", tr("&Begin Test"));
     // Enter on the focused button starts the run, as Space does.
     Button1->setAutoDefault(true);
-    CheckBox1 = Make<QCheckBox>(Panel2, "CheckBox1", QStringLiteral("Really &Convert Names"));
-    CheckBox3 = Make<QCheckBox>(Panel2, "CheckBox3", QStringLiteral("&Stop Processing"));
+    CheckBox1 = Make<QCheckBox>(Panel2, "CheckBox1", tr("Really &Convert Names"));
+    CheckBox3 = Make<QCheckBox>(Panel2, "CheckBox3", tr("&Stop Processing"));
     CheckBox3->setEnabled(false);
-    btnUndo = Make<QPushButton>(Panel2, "btnUndo", QStringLiteral("Undo &Last Run"));
+    btnUndo = Make<QPushButton>(Panel2, "btnUndo", tr("Undo &Last Run"));
     btnUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    btnAbout = Make<QPushButton>(Panel2, "btnAbout", QStringLiteral("&About"));
+    btnAbout = Make<QPushButton>(Panel2, "btnAbout", tr("&About"));
 
     // Commands that come later go before the stretch, beside the run's own.
     auto* row = new QHBoxLayout(Panel2);
@@ -372,7 +365,8 @@ void TtMainForm::PlaceAtStart()
 void TtMainForm::ShowRunMode()
 {
     const bool real = CheckBox1->isChecked();
-    Button1->setText(real ? kBeginRename : kBeginTest);
+    // "&" marks each control's Alt key.
+    Button1->setText(real ? tr("&Begin Rename") : tr("&Begin Test"));
     Button1->setIcon(style()->standardIcon(real ? QStyle::SP_MessageBoxWarning : QStyle::SP_MediaPlay));
     QPalette palette = QApplication::palette(Button1);
     if (real) {

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "naming/NameBuilder.h"
+#include "ui/CoreTexts.h"
 #include "ui/PatternControls.h"
 
 #include <QCheckBox>
@@ -32,25 +33,6 @@ namespace {
 constexpr qint64 kTableRepaintMs = 100;
 constexpr int kNewLocColumn = 2;
 
-const QString kUnableToLocateDirectory = QStringLiteral("Unable to Locate Directory: %1");
-const QString kMoveToEmpty =
-    QStringLiteral("\"Directory To Move Files To\" is empty. Enter the full path of the directory "
-                   "that the files are to be moved to.");
-const QString kMoveToRelative =
-    QStringLiteral("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".");
-const QString kDirectoryRelative =
-    QStringLiteral("\"Directory\" must be a full path (beginning with /), not \"%1\".");
-
-QString CountsText(const TRunCounts& counts, bool testRun)
-{
-    const QLocale locale;
-    return QStringLiteral("%1 files, %2 %3, %4 failed")
-        .arg(locale.toString(static_cast<qlonglong>(counts.Files)),
-             locale.toString(static_cast<qlonglong>(counts.Renamed)),
-             testRun ? QStringLiteral("to rename") : QStringLiteral("renamed"),
-             locale.toString(static_cast<qlonglong>(counts.Failed)));
-}
-
 // Whether two runs' inputs name the same files and the same new names.
 bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
 {
@@ -71,17 +53,19 @@ std::optional<QString> TtMainForm::StartProblem() const
     const QString directory = edDirectory->text();
     // A relative directory would be taken from wherever the program was started.
     if (!directory.isEmpty() && QDir::isRelativePath(directory))
-        return kDirectoryRelative.arg(directory);
+        return tr("\"Directory\" must be a full path (beginning with /), not \"%1\".").arg(directory);
     if (!DirectoryExists(directory.toStdString()))
-        return kUnableToLocateDirectory.arg(directory);
+        return tr("Unable to Locate Directory: %1").arg(directory);
     // A moving method or pattern with an empty or relative target would
     // move files below "/" or below wherever the program was started.
     if (MovesFiles()) {
         const QString moveTo = Edit3->text();
         if (moveTo.isEmpty())
-            return kMoveToEmpty;
+            return tr("\"Directory To Move Files To\" is empty. Enter the full path of the directory that the "
+                      "files are to be moved to.");
         if (QDir::isRelativePath(moveTo))
-            return kMoveToRelative.arg(moveTo);
+            return tr("\"Directory To Move Files To\" must be a full path (beginning with /), not \"%1\".")
+                .arg(moveTo);
     }
     return std::nullopt;
 }
@@ -94,26 +78,39 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
     QString method = cbRenameMethod->currentText();
     if (!inputs.Pattern.empty())
         method += QStringLiteral(" ") + QString::fromStdString(inputs.Pattern);
-    QString message = QStringLiteral("Rename the %4 files in %1%2?\n\nMethod: %3\n\n")
-                          .arg(edDirectory->text(),
-                               CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
-                               method, inputs.AllAudioFormats ? QStringLiteral("audio") : QStringLiteral("MP3"));
-    message += inputs.AllAudioFormats
-                   ? QStringLiteral("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
-                                    "already begins with \"OLD:\"; other formats are not written), then the file is ")
-                   : QStringLiteral("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
-                                    "already begins with \"OLD:\"), then the file is ");
-    message += moves ? QStringLiteral("moved into directories below %1.").arg(Edit3->text())
-                     : QStringLiteral("renamed where it lies.");
+    const QString directory = edDirectory->text();
+    const bool subDirectories = CheckBox2->isChecked();
+    QString message;
+    if (inputs.AllAudioFormats)
+        message = subDirectories ? tr("Rename the audio files in %1 and its sub-directories?")
+                                 : tr("Rename the audio files in %1?");
+    else
+        message = subDirectories ? tr("Rename the MP3 files in %1 and its sub-directories?")
+                                 : tr("Rename the MP3 files in %1?");
+    message = message.arg(directory) + QStringLiteral("\n\n") + tr("Method: %1").arg(method) + QStringLiteral("\n\n");
+    if (inputs.AllAudioFormats)
+        message += moves ? tr("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it already "
+                              "begins with \"OLD:\"; other formats are not written), then the file is moved into "
+                              "directories below %1.")
+                               .arg(Edit3->text())
+                         : tr("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it already "
+                              "begins with \"OLD:\"; other formats are not written), then the file is renamed where "
+                              "it lies.");
+    else
+        message += moves ? tr("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it already begins "
+                              "with \"OLD:\"), then the file is moved into directories below %1.")
+                               .arg(Edit3->text())
+                         : tr("Each file's ID3v1 comment is set to \"OLD:\" and its old name (unless it already begins "
+                              "with \"OLD:\"), then the file is renamed where it lies.");
     if (lastTestRun_ && SameFilesAndNames(lastTestRun_->Inputs, inputs)) {
         const QLocale locale;
         const TRunCounts& counts = lastTestRun_->Counts;
-        message += QStringLiteral("\n\nThe test run of these files listed %1 files: %2 to rename, %3 with notes, "
-                                  "%4 failed.")
-                       .arg(locale.toString(static_cast<qlonglong>(counts.Files)),
-                            locale.toString(static_cast<qlonglong>(counts.Renamed)),
-                            locale.toString(static_cast<qlonglong>(counts.WithNotes)),
-                            locale.toString(static_cast<qlonglong>(counts.Failed)));
+        message += QStringLiteral("\n\n")
+                   + tr("The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.", "",
+                        CountForText(counts.Files))
+                         .arg(locale.toString(static_cast<qlonglong>(counts.Renamed)),
+                              locale.toString(static_cast<qlonglong>(counts.WithNotes)),
+                              locale.toString(static_cast<qlonglong>(counts.Failed)));
     }
     const auto answer = desktop_.Confirm(this, message);
     if (!answer.GoOn)
@@ -165,7 +162,7 @@ bool TtMainForm::RunInWindow(const TRunCounts& counts, bool testRun, const std::
     SetInputsEnabled(false);
     RenameGrid->setSortingEnabled(false);
     RenameGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    lblRunCounts->setText(CountsText({}, testRun));
+    lblRunCounts->setText(RunningCountsText({}, testRun));
     lblRunCounts->show();
     pbBusy->show();
     bool ended = true;
@@ -314,7 +311,7 @@ void TtMainForm::SetTopRow(int row)
 void TtMainForm::ShowPendingChanges()
 {
     if (pendingStatus_) {
-        statusPanel_->setText(*pendingStatus_);
+        statusPanel_->setText(CoreText(*pendingStatus_));
         pendingStatus_.reset();
     }
     if (pendingRowCount_ >= 0) {
@@ -331,7 +328,7 @@ void TtMainForm::ShowPendingChanges()
         pendingTopRow_ = -1;
     }
     if (running_)
-        lblRunCounts->setText(CountsText(*runCounts_, countsTestRun_));
+        lblRunCounts->setText(RunningCountsText(*runCounts_, countsTestRun_));
 }
 
 void TtMainForm::SetStatusText(const std::string& text)
@@ -340,20 +337,20 @@ void TtMainForm::SetStatusText(const std::string& text)
     // paint: each one makes the status bar lay itself out and paint again,
     // which for a tree of small directories costs more than their files.
     if (running_) {
-        pendingStatus_ = DisplayText(text);
+        pendingStatus_ = text;
         return;
     }
-    statusPanel_->setText(DisplayText(text));
+    statusPanel_->setText(CoreText(text));
 }
 
 QString TtMainForm::StatusText() const
 {
-    return pendingStatus_ ? *pendingStatus_ : statusPanel_->text();
+    return pendingStatus_ ? CoreText(*pendingStatus_) : statusPanel_->text();
 }
 
 void TtMainForm::ShowError(const std::string& message)
 {
-    desktop_.ShowError(this, DisplayText(message));
+    desktop_.ShowError(this, CoreText(message));
 }
 
 void TtMainForm::ProcessMessages()

@@ -4,27 +4,30 @@
 #include "ui/SongRenamer.h"
 
 #include "renamer/Undo.h"
+#include "ui/CoreTexts.h"
 
 #include <QLocale>
 #include <QPushButton>
 
 #include <exception>
+#include <string_view>
 
 namespace sonvira {
 
 namespace {
 
-const QString kUndoCaption = QStringLiteral("Undo Last Run");
 // What LastRunJournal raises when there is no journal of a run.
-const QString kNoRunToUndo = QStringLiteral("No Rename Run to Undo");
-const QString kNothingToUndo =
-    QStringLiteral("Nothing of the last rename run is left to undo: its files are back where they were, "
-                   "or the table says why they cannot be taken back.\n\nJournal: %1");
+constexpr const char* kNoRunToUndo = "No Rename Run to Undo";
+
+QString UndoCaption()
+{
+    return TtMainForm::tr("Undo Last Run", "title of the undo's message boxes");
+}
 
 QString UndoQuestion(const TRunCounts& preview, const std::string& journal)
 {
     const QLocale locale;
-    return QStringLiteral("Undo the last rename run?\n\nThe files in the table go back to their old names and "
+    return TtMainForm::tr("Undo the last rename run?\n\nThe files in the table go back to their old names and "
                           "directories, with their ID3v1 trailers as they were before the run; directories the "
                           "run made are removed once empty.\n\nTo take back: %1\nLeft alone (the table says "
                           "why): %2\n\nJournal: %3")
@@ -43,8 +46,8 @@ void TtMainForm::btnUndoClick()
         journal = LastRunJournal();
     } catch (const std::exception& error) {
         // No run to undo is news, not a failure.
-        if (QString::fromUtf8(error.what()) == kNoRunToUndo)
-            desktop_.ShowInformation(this, kUndoCaption, kNoRunToUndo);
+        if (std::string_view(error.what()) == kNoRunToUndo)
+            desktop_.ShowInformation(this, UndoCaption(), CoreText(kNoRunToUndo));
         else
             ShowError(error.what());
         return;
@@ -53,7 +56,10 @@ void TtMainForm::btnUndoClick()
     if (!RunInWindow(preview.Counts(), true, [&] { preview.Undo(journal, true); }) || preview.Stopped())
         return;
     if (preview.Counts().Renamed == 0) {
-        desktop_.ShowInformation(this, kUndoCaption, kNothingToUndo.arg(QString::fromStdString(journal)));
+        desktop_.ShowInformation(this, UndoCaption(),
+                                 tr("Nothing of the last rename run is left to undo: its files are back where they "
+                                    "were, or the table says why they cannot be taken back.\n\nJournal: %1")
+                                     .arg(QString::fromStdString(journal)));
         return;
     }
     if (!desktop_.ConfirmUndo(this, UndoQuestion(preview.Counts(), journal)))

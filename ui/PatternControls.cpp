@@ -1,5 +1,6 @@
 #include "ui/PatternControls.h"
 
+#include "ui/CoreTexts.h"
 #include "ui/ResultsModel.h"
 #include "ui/WindowSettings.h"
 
@@ -21,12 +22,12 @@ namespace {
 
 // The field is wide enough for a pattern of two levels.
 constexpr int kPatternCharacters = 40;
-const QString kPatternTip = QStringLiteral(
+constexpr const char* kPatternTip = QT_TRANSLATE_NOOP(
+    "sonvira::TPatternControls",
     "Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} "
     "{composer} {compilation} {bitrate} {length} {name}.\n"
     "{track:2} pads a number with zeros; {albumartist|artist|\"Unknown\"} takes the first that is not empty.\n"
     "[...] is left out when a field inside it is empty; \"/\" starts a folder below the move-to directory.");
-const QString kSampleSource = QStringLiteral("sample tag");
 // A faulty pattern: the field and its line in the colours of an error.
 const QColor kFaultBase(255, 228, 228);
 const QColor kFaultText(176, 0, 32);
@@ -51,10 +52,10 @@ TPatternControls::TPatternControls(QWidget* panel) : QObject(panel)
     // The list is the recent patterns, kept by the window; typing adds none.
     cbPattern->setInsertPolicy(QComboBox::NoInsert);
     cbPattern->setMaxCount(static_cast<int>(kMaxRecentPatterns));
-    cbPattern->setToolTip(kPatternTip);
+    cbPattern->setToolTip(tr(kPatternTip));
     cbPattern->setMinimumWidth(cbPattern->fontMetrics().averageCharWidth() * kPatternCharacters);
     cbPattern->lineEdit()->setAcceptDrops(false);
-    btnPatternHelp = new QPushButton(QStringLiteral("Patt&ern Help"), panel);
+    btnPatternHelp = new QPushButton(tr("Patt&ern Help"), panel);
     btnPatternHelp->setObjectName(QStringLiteral("btnPatternHelp"));
     btnPatternHelp->setIcon(panel->style()->standardIcon(QStyle::SP_DialogHelpButton));
     lblPatternExample = new QLabel(panel);
@@ -63,11 +64,11 @@ TPatternControls::TPatternControls(QWidget* panel) : QObject(panel)
     // A long example must not widen the window.
     lblPatternExample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblPatternExample->setBuddy(cbPattern);
-    cbNumberClashingNames = new QCheckBox(QStringLiteral("&Number Clashing Names"), panel);
+    cbNumberClashingNames = new QCheckBox(tr("&Number Clashing Names"), panel);
     cbNumberClashingNames->setObjectName(QStringLiteral("cbNumberClashingNames"));
     cbNumberClashingNames->setToolTip(
-        QStringLiteral("A file whose new name is taken gets \" (2)\", \" (3)\", ... before its extension,\n"
-                       "instead of staying where it is with a note."));
+        tr("A file whose new name is taken gets \" (2)\", \" (3)\", ... before its extension,\ninstead of "
+           "staying where it is with a note."));
 
     connect(cbPattern, &QComboBox::currentTextChanged, this, &TPatternControls::PatternEdited);
     connect(btnPatternHelp, &QPushButton::clicked, this, &TPatternControls::HelpRequested);
@@ -180,8 +181,8 @@ void TPatternControls::PatternEdited()
     try {
         parsed_ = std::make_unique<TNamePattern>(pattern);
     } catch (const EPatternError& fault) {
-        fault_ = QStringLiteral("%1 (at character %2)")
-                     .arg(QString::fromStdString(fault.what()))
+        fault_ = tr("%1 (at character %2)", "a pattern's fault and where it is")
+                     .arg(CoreText(fault.what()))
                      .arg(PatternColumn(pattern, fault.Position) + 1);
     }
     ShowLine();
@@ -209,10 +210,10 @@ void TPatternControls::ShowLine()
     }
     const bool sample = !exampleFields_;
     const NameParts parts = parsed_->Build(sample ? SampleFields() : *exampleFields_, keepAllLetters_);
-    const QString source = sample ? kSampleSource : exampleSource_;
+    const QString source = sample ? tr("sample tag", "where the example line's name comes from") : exampleSource_;
     lblPatternExample->setText(parts.NamePart.empty()
-                                   ? QStringLiteral("Example (%1): no name, the file keeps its own").arg(source)
-                                   : QStringLiteral("Example (%1): %2").arg(source, ExamplePath(parts)));
+                                   ? tr("Example (%1): no name, the file keeps its own").arg(source)
+                                   : tr("Example (%1): %2").arg(source, ExamplePath(parts)));
 }
 
 } // namespace sonvira

@@ -1,6 +1,7 @@
 #include "ui/ResultsGrid.h"
 
 #include "formats/AudioFormats.h"
+#include "ui/CoreTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -134,7 +135,7 @@ QString TResultsGrid::SelectedRowsText() const
     // header row).
     const auto appendRow = [&](int gridRow) {
         for (int column = 0; column < model_.ColCount(); ++column) {
-            text += DisplayText(model_.Cell(column, gridRow));
+            text += CoreText(model_.Cell(column, gridRow));
             text += QLatin1Char('\t');
         }
         text += gridRow < model_.FixedRows() ? model_.headerData(model_.NoteColumn(), Qt::Horizontal).toString()
@@ -186,10 +187,10 @@ void TResultsGrid::contextMenuEvent(QContextMenuEvent* event)
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ResultsMenu"));
-    auto* copy = menu.addAction(QStringLiteral("&Copy"), this, &TResultsGrid::CopySelectedRows);
+    auto* copy = menu.addAction(tr("&Copy"), this, &TResultsGrid::CopySelectedRows);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(selectionModel()->hasSelection());
-    auto* open = menu.addAction(QStringLiteral("&Open Containing Folder"), this,
+    auto* open = menu.addAction(tr("&Open Containing Folder"), this,
                                 [this, directory] { emit OpenFolderRequested(directory); });
     open->setEnabled(!directory.isEmpty());
     menu.exec(event->globalPos());

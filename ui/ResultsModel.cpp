@@ -1,5 +1,7 @@
 #include "ui/ResultsModel.h"
 
+#include "ui/CoreTexts.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
@@ -23,13 +25,8 @@ constexpr int kIconColumn = 2;
 // them in light and dark themes alike.
 constexpr int kTintAlpha = 64;
 
-const QString kNoteTitle = QStringLiteral("Note");
-// Notes the run gives rows, and what the table says for them.
+// Notes the run gives rows.
 constexpr std::string_view kLettersDropped = "letters-dropped";
-const QString kSameAsRowText = QStringLiteral("Same new name as row %1");
-const QString kTargetExistsText = QStringLiteral("A file of that name exists");
-const QString kUnchangedText = QStringLiteral("Name unchanged");
-const QString kLettersDroppedText = QStringLiteral("Some letters cannot be kept");
 
 QVariant RowTint(RowKind kind)
 {
@@ -82,13 +79,14 @@ QString NoteText(const std::string& note)
 {
     const std::string_view text = note;
     if (text == TClashNotes::kTargetExists)
-        return kTargetExistsText;
+        return TResultsModel::tr("A file of that name exists", "note");
     if (text == TClashNotes::kUnchanged)
-        return kUnchangedText;
+        return TResultsModel::tr("Name unchanged", "note");
     if (text == kLettersDropped)
-        return kLettersDroppedText;
+        return TResultsModel::tr("Some letters cannot be kept", "note");
     if (text.starts_with(TClashNotes::kSameAsRow))
-        return kSameAsRowText.arg(DisplayText(note.substr(std::string_view(TClashNotes::kSameAsRow).size())));
+        return TResultsModel::tr("Same new name as row %1", "note")
+            .arg(DisplayText(note.substr(std::string_view(TClashNotes::kSameAsRow).size())));
     return DisplayText(note);
 }
 
@@ -266,10 +264,10 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     const bool noteColumn = index.column() == NoteColumn();
     switch (role) {
     case Qt::DisplayRole:
-        return noteColumn ? NoteText(Note(row)) : DisplayText(Cell(index.column(), row));
+        return noteColumn ? NoteText(Note(row)) : CoreText(Cell(index.column(), row));
     case Qt::ToolTipRole: {
         // The whole text, also where the column cuts it off.
-        const QString text = noteColumn ? NoteText(Note(row)) : DisplayText(Cell(index.column(), row));
+        const QString text = noteColumn ? NoteText(Note(row)) : CoreText(Cell(index.column(), row));
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case Qt::BackgroundRole:
@@ -291,7 +289,7 @@ QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int
         return RowNumber(section + fixedRows_);
     if (fixedRows_ == 0)
         return {};
-    return section == NoteColumn() ? kNoteTitle : DisplayText(Cell(section, 0));
+    return section == NoteColumn() ? tr("Note", "column title: the note of a row") : CoreText(Cell(section, 0));
 }
 
 Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const

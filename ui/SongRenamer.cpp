@@ -63,7 +63,7 @@ TtMainForm::TtMainForm(std::vector<std::string> arguments, std::unique_ptr<ISett
       desktop_(std::move(desktop)), run_(*this)
 {
     setObjectName(QStringLiteral("tMainForm"));
-    setWindowTitle(QStringLiteral("Quorvel's Sonvira"));
+    setWindowTitle(tr("Quorvel's Sonvira"));
     setAcceptDrops(true);
     CreateControls();
     ConnectHandlers();
@@ -207,9 +207,25 @@ void TtMainForm::FormResize()
     const int room = RenameGrid->InnerWidth() - kColumnSlack;
     noteWidth = std::min(noteWidth, room / kNoteShare);
     const int typicalName = metrics.horizontalAdvance(kTypicalNewName) + cellRoom;
-    const int newNameWidth =
-        std::max(std::min(typicalName, room / kNewNameShare), (room - noteWidth) / model.ColCount());
-    const int otherWidth = (room - noteWidth - newNameWidth) / (model.ColCount() - 1);
+    int newNameWidth = std::max(std::min(typicalName, room / kNewNameShare), (room - noteWidth) / model.ColCount());
+    int otherWidth = (room - noteWidth - newNameWidth) / (model.ColCount() - 1);
+    // No column is narrower than its title in the window's language: the
+    // room comes out of "New Name", which keeps at least its own title.
+    const auto* header = RenameGrid->horizontalHeader();
+    // The title's margins and the line between two sections.
+    const int titleRoom = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+    const auto titleWidth = [&](int column) {
+        return header->fontMetrics().size(Qt::TextSingleLine, model.headerData(column, Qt::Horizontal).toString()).width()
+               + titleRoom;
+    };
+    int widestTitle = 0;
+    for (int column = 0; column < model.ColCount(); ++column)
+        if (column != kNewNameColumn)
+            widestTitle = std::max(widestTitle, titleWidth(column));
+    if (otherWidth < widestTitle) {
+        otherWidth = widestTitle;
+        newNameWidth = std::max(room - noteWidth - otherWidth * (model.ColCount() - 1), titleWidth(kNewNameColumn));
+    }
     sizingColumns_ = true;
     for (int column = 0; column <= model.NoteColumn(); ++column)
         RenameGrid->horizontalHeader()->resizeSection(

@@ -225,7 +225,7 @@ private:
     QElapsedTimer lastTableRepaint_;
     // What the run last asked for, kept until the window is next let paint:
     // the status text, the row count and the top row (-1 for none).
-    std::optional<QString> pendingStatus_;
+    std::optional<std::string> pendingStatus_;
     int pendingRowCount_ = -1;
     int pendingTopRow_ = -1;
     // Whether the table follows the run's new rows: the user last left it

@@ -1,4 +1,5 @@
 #include "ui/SongRenamer.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication application(argc, argv);
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English without a translation.
+    sonvira::InstallTranslations(application, QLocale::system(), QCoreApplication::applicationDirPath());
     // The installed icon and desktop entry, for the title bar and the task switcher.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("sonvira")));
     QGuiApplication::setDesktopFileName(QStringLiteral("sonvira"));

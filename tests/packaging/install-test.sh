@@ -32,6 +32,12 @@ share/sonvira/Sonvira.html
 share/sonvira/Sonvira.ja.html
 share/sonvira/Sonvira.pl.html
 share/sonvira/Sonvira.ru.html
+share/sonvira/translations/sonvira_de.qm
+share/sonvira/translations/sonvira_es.qm
+share/sonvira/translations/sonvira_fr.qm
+share/sonvira/translations/sonvira_ja.qm
+share/sonvira/translations/sonvira_pl.qm
+share/sonvira/translations/sonvira_ru.qm
 share/zsh/vendor-completions/_sonvira-cli"
 actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
