@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +173,136 @@ TEST(HelpPageTest, TranslatedPagesNameControlsInEnglishToo)
         const std::string text = QString::fromStdString(ReadPage(page)).simplified().toStdString();
         for (const std::string& caption : captions)
             EXPECT_NE(text.find("(" + caption + ")"), std::string::npos) << page.name << ": " << caption;
+    }
+}
+
+// The window's translations of one language, read from the shipped .ts file:
+// each English source text with its translation (plural forms left empty).
+QHash<QString, QString> WindowTranslations(const Page& page)
+{
+    QFile file(QStringLiteral(SONVIRA_HELP_PAGES "/translations/sonvira_%1.ts").arg(QLatin1String(page.language)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QString> translations;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            translations.insert(source, xml.readElementText(QXmlStreamReader::SkipChildElements));
+    }
+    return translations;
+}
+
+// A caption as the window shows it: without its Alt key, which Japanese
+// writes as "(&X)" after the caption.
+QString WithoutAccelerator(QString caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    return caption.remove(bracketed).remove(QLatin1Char('&'));
+}
+
+// How the page names a window's text.
+enum class Naming {
+    Whole,        // the whole text
+    Label,        // a field's label up to its hint in brackets
+    WithoutValue, // the text around its %1, which the page leaves out
+};
+
+QString AsNamed(const QString& translation, Naming naming)
+{
+    QString text = WithoutAccelerator(translation);
+    if (naming == Naming::Label) {
+        const qsizetype hint = text.indexOf(QLatin1String(" ("));
+        return hint < 0 ? text : text.left(hint);
+    }
+    if (naming == Naming::WithoutValue) {
+        text = text.remove(QLatin1String("%1")).trimmed();
+        while (!text.isEmpty() && (text.front() == QLatin1Char(';') || text.front() == QLatin1Char(':')))
+            text = text.mid(1).trimmed();
+        while (!text.isEmpty() && text.back() == QLatin1Char(':'))
+            text = text.chopped(1).trimmed();
+        if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+            text = text.mid(1).chopped(1);
+    }
+    return text;
+}
+
+// Each translated page calls a control, row text, note or status text what
+// the window calls it in that language, right before the English name in
+// brackets (a closing quotation mark may come between).
+TEST(HelpPageTest, TranslatedPagesUseTheWindowsCaptions)
+{
+    struct Caption {
+        std::string_view english; // as the page writes it in brackets
+        std::string_view source;  // the window's English text
+        Naming naming;
+    };
+    std::vector<Caption> captions = {
+        {"Directory", "&Directory (Enter a Directory or Click Browse Button)", Naming::Label},
+        {"Filter", "&Filter (*.*, *OZZY*, *DARKSIDE*)", Naming::Label},
+        {"Rename Method", "Rename &Method (Brackets Denote Directories)", Naming::Label},
+        {"Directory To Move Files To", "Directory &To Move Files To (Enter a Directory or Click Browse Button)",
+         Naming::Label},
+        {"Begin Test", "&Begin Test", Naming::Whole},
+        {"Really Convert Names", "Really &Convert Names", Naming::Whole},
+        {"Begin Rename", "&Begin Rename", Naming::Whole},
+        {"Process Sub-Directories", "&Process Sub-Directories", Naming::Whole},
+        {"Stop Processing", "&Stop Processing", Naming::Whole},
+        {"Undo Last Run", "Undo &Last Run", Naming::Whole},
+        {"Undo", "&Undo", Naming::Whole},
+        {"Do not ask again", "&Do not ask again", Naming::Whole},
+        {"Keep All Letters", "&Keep All Letters", Naming::Whole},
+        {"Tidy Up", "Tid&y Up", Naming::Whole},
+        {"All Audio Formats", "All Aud&io Formats", Naming::Whole},
+        {"Pattern Help", "Patt&ern Help", Naming::Whole},
+        {"Number Clashing Names", "&Number Clashing Names", Naming::Whole},
+        {"Open Containing Folder", "&Open Containing Folder", Naming::Whole},
+        {"Automatic", "Automatic", Naming::Whole},
+        {"About", "&About", Naming::Whole},
+        {"Custom Pattern", "Custom Pattern", Naming::Whole},
+        {"New Loc", "New Loc", Naming::Whole},
+        {"Note", "Note", Naming::Whole},
+        {"No Tag Information", "No Tag Information", Naming::Whole},
+        {"Error Moving", "Error Moving", Naming::Whole},
+        {"Error", "Error", Naming::Whole},
+        {"Skipped", "Skipped", Naming::Whole},
+        {"Not an audio file", "Not an audio file", Naming::Whole},
+        {"Changed since the test run", "Changed since the test run", Naming::Whole},
+        {"A file of that name exists", "A file of that name exists", Naming::Whole},
+        {"Name unchanged", "Name unchanged", Naming::Whole},
+        {"Some letters cannot be kept", "Some letters cannot be kept", Naming::Whole},
+        {"Done Processing (stopped)", "Done Processing (stopped): %1", Naming::WithoutValue},
+        {"the filter also applies to folder names", "%1; the filter also applies to folder names",
+         Naming::WithoutValue},
+    };
+    for (const RenameMethod& method : RenameMethods)
+        captions.push_back({method.Caption, method.Caption, Naming::Whole});
+    for (const Page& page : kPages) {
+        if (IsEnglish(page))
+            continue;
+        SCOPED_TRACE(page.name);
+        const QHash<QString, QString> translations = WindowTranslations(page);
+        ASSERT_FALSE(translations.isEmpty());
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(ReadPage(page)));
+        const QString text = document.toPlainText().simplified();
+        const auto check = [&](const QString& english, const QString& shown) {
+            const QRegularExpression named(QRegularExpression::escape(shown) + QStringLiteral("\\s?[“”»」\"]?\\s?\\(") +
+                                           QRegularExpression::escape(english) + QStringLiteral("\\)"));
+            EXPECT_TRUE(text.contains(named)) << english.toStdString() << ": " << shown.toStdString();
+        };
+        for (const Caption& caption : captions) {
+            const QString source = QString::fromUtf8(caption.source);
+            ASSERT_TRUE(translations.contains(source)) << source.toStdString();
+            check(QString::fromUtf8(caption.english), AsNamed(translations.value(source), caption.naming));
+        }
+        check(QStringLiteral("Same new name as row N"),
+              WithoutAccelerator(translations.value(QStringLiteral("Same new name as row %1")))
+                  .replace(QLatin1String("%1"), QLatin1String("N")));
     }
 }
 
