@@ -13,11 +13,15 @@ Mutant kinds:
   check       the condition of an `if` that checks a call's result made false
   flag        return true/false swapped; return !x given as return x
 
-Usage: scripts/mutate.py [--files "PATH..."] [--seconds N] [--kinds "KIND..."] [--work DIR]
+Usage: scripts/mutate.py [--files "PATH..."] [--seconds N] [--kinds "KIND..."] [--folder-only]
+                         [--work DIR]
   PATH is a source file or a folder (its .cpp and .h files).
   --seconds stops starting new mutants after N seconds (0: no bound).
   --kinds tries only mutants of these kinds (default: all); the others are
     reported as not tried, or with what an earlier run found for them.
+  --folder-only leaves out the whole suite: a mutant that its folder's tests
+    pass is reported as survived ("folder tests only") and tried again, whole,
+    by the next run. A quick way to find what a folder's tests miss.
   --work is the scratch directory (default build-mutate).
 
 The scratch copy is built for speed, not for debugging: -O1 without debug
@@ -65,6 +69,7 @@ BUILD_TYPE = "Mutants"
 BUILD_FLAGS = "-O1 -DNDEBUG"
 PRECOMPILED = ("<algorithm>", "<array>", "<cstdint>", "<cstring>", "<memory>", "<optional>", "<string>",
                "<string_view>", "<vector>")
+FOLDER_ONLY = "folder tests only"
 KINDS = ("relational", "logical", "constant", "check", "flag")
 # Building and installing the Debian package takes minutes and tests the
 # packaging, which no mutant of the sources changes.
@@ -178,6 +183,28 @@ def mutants_of(lines):
     return found
 
 
+def run_group(command, timeout, **options):
+    """Runs command in a process group of its own and returns its status (None
+    when it ran out of time) and its output. Running out of time or Ctrl-C
+    ends the whole group, ninja with its compilers or a test program with its
+    children, so that no build goes on writing into the scratch copy."""
+    process = subprocess.Popen(command, start_new_session=True, **options)
+    try:
+        output, _ = process.communicate(timeout=timeout)
+        return process.returncode, output
+    except BaseException as error:
+        # SIGINT first: ninja then removes the outputs it had half written.
+        os.killpg(process.pid, signal.SIGINT)
+        try:
+            output, _ = process.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+        if isinstance(error, subprocess.TimeoutExpired):
+            return None, output
+        raise
+
+
 def load_equivalents():
     explained = {}
     if not EQUIVALENTS.exists():
@@ -215,15 +242,13 @@ class Sweep:
         self.results = json.loads(self.results_path.read_text()) if self.results_path.exists() else {}
         self.tree = None  # the checkout's digest, set by sync_copy
         self.passing_folders = set()
+        self.folder_only = False
 
     def run(self, command, log, environment=None, timeout=None):
         with open(self.work / log, "w") as out:
-            try:
-                return subprocess.run(command, stdout=out, stderr=subprocess.STDOUT, timeout=timeout,
-                                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **(environment or {}))
-                                      ).returncode
-            except subprocess.TimeoutExpired:
-                return 1
+            status, _ = run_group(command, timeout, stdout=out, stderr=subprocess.STDOUT,
+                                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **(environment or {})))
+            return 1 if status is None else status
 
     def sync_copy(self):
         """Brings the scratch copy level with the checkout; only files whose
@@ -313,12 +338,8 @@ class Sweep:
             command.append(f"--gtest_filter={only}")
         # As the suite's registration sets it: journals go under the build.
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_STATE_HOME=str(self.build / "test-state"))
-        try:
-            done = subprocess.run(command, cwd=program.parent, env=environment, capture_output=True,
-                                  text=True, errors="replace", timeout=FOLDER_TIMEOUT)
-            output, status = done.stdout, done.returncode
-        except subprocess.TimeoutExpired as expired:
-            output, status = (expired.stdout or b"").decode(errors="replace"), None
+        status, output = run_group(command, FOLDER_TIMEOUT, cwd=program.parent, env=environment,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
         (self.work / "program.log").write_text(output)
         if status == 0:
             return None
@@ -380,6 +401,8 @@ class Sweep:
         result, test = self.folder_outcome(folder)
         if result != "passed":
             return result, test
+        if self.folder_only:
+            return "survived", test or FOLDER_ONLY
         self.check_unchanged_suite(name, lines)
         if not self.build_targets(None):
             return "not built", None
@@ -462,6 +485,7 @@ def main():
     parser.add_argument("--files", default="", help="source files or folders, separated by blanks")
     parser.add_argument("--seconds", type=int, default=0, help="start no mutant after this many seconds")
     parser.add_argument("--kinds", default="", help="mutant kinds to try, separated by blanks: " + " ".join(KINDS))
+    parser.add_argument("--folder-only", action="store_true", help="run only the tests of each file's folder")
     parser.add_argument("--work", default=str(ROOT / "build-mutate"), help="scratch directory")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     arguments = parser.parse_args()
@@ -479,6 +503,7 @@ def main():
 
     sweep = Sweep(Path(arguments.work).resolve())
     sweep.src.mkdir(parents=True, exist_ok=True)
+    sweep.folder_only = arguments.folder_only
     explained = load_equivalents()
     sweep.sync_copy()
     sweep.configure()
