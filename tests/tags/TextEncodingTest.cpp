@@ -33,6 +33,13 @@ TEST(TextEncodingTest, DecodesTheFirstValueOfEachId3Encoding)
         {"UTF-8", 3, "K\xC3\xB6ln \xE2\x80\x93 \xE6\x97\xA5", "K\xC3\xB6ln \xE2\x80\x93 \xE6\x97\xA5", "K\xF6ln \x96 ?"},
         {"UTF-8 mark dropped, first value only", 3, "\xEF\xBB\xBFTi\0tle"s, "Ti", "Ti"},
         {"code point above U+FFFF", 1, "\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80", "?"},
+        // The first and last code points of each UTF-8 length and each UTF-16 range.
+        {"U+0080 from UTF-16", 2, "\0\x80"s, "\xC2\x80", "?"},
+        {"U+07FF", 3, "\xDF\xBF", "\xDF\xBF", "?"},
+        {"U+0800", 3, "\xE0\xA0\x80", "\xE0\xA0\x80", "?"},
+        {"U+10000 from a UTF-16 pair", 2, "\xD8\x00\xDC\x00"s, "\xF0\x90\x80\x80", "?"},
+        {"U+10FFFF", 3, "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", "?"},
+        {"U+E000 from UTF-16", 2, "\xE0\x00"s, "\xEE\x80\x80", "?"},
         {"unknown encoding read as single bytes", 7, "x\xE9\0y"s, "x\xC3\xA9", "x\xE9"},
         // Bad input: each gives a text, never a read past the end.
         {"empty", 1, "", "", ""},
@@ -42,10 +49,13 @@ TEST(TextEncodingTest, DecodesTheFirstValueOfEachId3Encoding)
         {"unpaired high surrogate", 2, "\xD8\x00\0A"s, "\xEF\xBF\xBD" "A", "?A"},
         {"unpaired low surrogate", 2, "\xDC\x00"s, "\xEF\xBF\xBD", "?"},
         {"high surrogate at the end", 2, "\0A\xD8\x00"s, "A\xEF\xBF\xBD", "A?"},
+        {"high surrogate before U+E000", 2, "\xD8\x00\xE0\x00"s, "\xEF\xBF\xBD\xEE\x80\x80", "??"},
+        {"two low surrogates", 2, "\xDC\x00\xDC\x00"s, "\xEF\xBF\xBD\xEF\xBF\xBD", "??"},
         {"overlong UTF-8", 3, "\xC0\xAF" "A", "\xEF\xBF\xBD\xEF\xBF\xBD" "A", "??A"},
         {"truncated UTF-8 is one replacement", 3, "A\xE2\x82", "A\xEF\xBF\xBD", "A?"},
         {"UTF-8 surrogate", 3, "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "???"},
         {"UTF-8 above U+10FFFF", 3, "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "????"},
+        {"overlong four-byte UTF-8", 3, "\xF0\x8F\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "????"},
     };
     for (const DecodeCase& c : cases) {
         EXPECT_EQ(DecodeId3Text(c.Encoding, c.Text), c.Utf8) << c.What;
@@ -65,10 +75,19 @@ TEST(TextEncodingTest, CodePageTableRoundTripsEveryByte)
     EXPECT_EQ(CodePointToWindows1252(kReplacementCharacter), -1);
 
     std::string everyByte;
-    for (int byte = 1; byte < 256; ++byte)
+    for (int byte = 0; byte < 256; ++byte)
         everyByte += static_cast<char>(byte);
     EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(everyByte)), everyByte);
     EXPECT_EQ(Utf8ToWindows1252("\xE2\x82\xAC \xC5\x81\xC3\xB3" "d\xC5\xBA \xFF"), "\x80 ?\xF3" "d? ?");
+}
+
+TEST(TextEncodingTest, UTF16IsReadOnlyWithinTheText)
+{
+    // The text is a view into a longer body: the units after its end are no
+    // part of it, not even to complete a pair.
+    const std::string body = "\0A\xD8\x3D\xDE\x00\0B"s;
+    EXPECT_EQ(DecodeId3Text(2, std::string_view(body).substr(0, 4)), "A\xEF\xBF\xBD");
+    EXPECT_EQ(DecodeId3Text(2, std::string_view(body).substr(0, 2)), "A");
 }
 
 TEST(TextEncodingTest, Utf8PrefixNeverEndsInsideACharacter)
