@@ -26,6 +26,7 @@ TEST(TextEncodingTest, DecodesTheFirstValueOfEachId3Encoding)
         {"UTF-16 little-endian mark", 1, "\xFF\xFE" "D\0r\0.\0 \0\xE9\0"s, "Dr. \xC3\xA9", "Dr. \xE9"},
         {"UTF-16 big-endian mark", 1, "\xFE\xFF\0D\0r"s, "Dr", "Dr"},
         {"UTF-16 without mark is little-endian", 1, "D\0r\0"s, "Dr", "Dr"},
+        {"UTF-16 with its mark twice", 1, "\xFF\xFE\xFF\xFE" "A\0"s, "A", "A"},
         {"UTF-16 first value only", 1, "\xFF\xFE" "A\0\0\0\xFF\xFE" "B\0"s, "A", "A"},
         {"UTF-16 zero unit must be aligned", 1, "\xFF\xFE" "\0A\0B"s, "\xE4\x84\x80\xE4\x88\x80", "??"},
         {"UTF-16BE", 2, "\0S\x20\xAC"s, "S\xE2\x82\xAC", "S\x80"},
@@ -96,9 +97,24 @@ TEST(TextEncodingTest, Utf8PrefixNeverEndsInsideACharacter)
     const size_t expected[] = {0, 1, 2, 2, 4, 4, 4, 7, 7, 7, 7, 11, 11};
     for (size_t limit = 0; limit < std::size(expected); ++limit)
         EXPECT_EQ(Utf8Prefix(text, limit).size(), expected[limit]) << limit;
+    // No limit: the text whole, and nothing read past it.
+    EXPECT_EQ(Utf8Prefix(text, std::string_view::npos), text);
     // Bytes that are no UTF-8 are cut anywhere.
     EXPECT_EQ(Utf8Prefix("a\xE9\xE9\xE9", 3), "a\xE9\xE9");
     EXPECT_EQ(Utf8Prefix("a\xE2\x82", 2), "a\xE2");
+}
+
+TEST(TextEncodingTest, Utf8CharacterLengthOfTheFirstCharacter)
+{
+    const struct {
+        std::string_view text;
+        size_t length;
+    } cases[] = {
+        {"", 0}, {"Ab", 1}, {"\xC3\xA9", 2}, {"\xE2\x82\xAC!", 3}, {"\xF0\x9F\x98\x80", 4},
+        {"\xC3", 0}, {"\xE2\x82", 0}, {"\xFF", 0}, {"\x80", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8CharacterLength(c.text), c.length) << ::testing::PrintToString(c.text);
 }
 
 } // namespace
