@@ -60,8 +60,12 @@ ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_FOLDERS = ["tags", "audio", "platform", "naming", "renamer"]
 EQUIVALENTS = ROOT / "tests" / "mutants-equivalent.txt"
 TEST_TIMEOUT = 300  # seconds per test: a mutant may make a loop endless
-# seconds for one run of a folder's test program; unchanged, each takes a few
+# Seconds for one run of a folder's test program: at most FOLDER_TIMEOUT, and
+# once the unchanged program has run, ten times what it took (at least
+# FOLDER_MIN_TIMEOUT): a mutant that makes a loop endless costs little more
+# than the program's own run.
 FOLDER_TIMEOUT = 120
+FOLDER_MIN_TIMEOUT = 10
 # The scratch build's own configuration: what a mutant costs is mostly its
 # compile and the links after it, which debug information makes several times
 # slower. NDEBUG as in the release build, so that the code tested is the same.
@@ -242,6 +246,8 @@ class Sweep:
         self.results = json.loads(self.results_path.read_text()) if self.results_path.exists() else {}
         self.tree = None  # the checkout's digest, set by sync_copy
         self.passing_folders = set()
+        self.timeouts = {}  # a test program's time limit, from its unchanged run
+        self.elapsed = {}   # how long each test program's last run took
         self.folder_only = False
 
     def run(self, command, log, environment=None, timeout=None):
@@ -338,8 +344,11 @@ class Sweep:
             command.append(f"--gtest_filter={only}")
         # As the suite's registration sets it: journals go under the build.
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_STATE_HOME=str(self.build / "test-state"))
-        status, output = run_group(command, FOLDER_TIMEOUT, cwd=program.parent, env=environment,
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+        started = time.monotonic()
+        status, output = run_group(command, self.timeouts.get(program, FOLDER_TIMEOUT), cwd=program.parent,
+                                   env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                   errors="replace")
+        self.elapsed[program] = time.monotonic() - started
         (self.work / "program.log").write_text(output)
         if status == 0:
             return None
@@ -377,6 +386,9 @@ class Sweep:
         if result != "passed" or test:
             sys.exit(f"mutate: the unchanged copy fails the tests of {folder}/: {test or 'not built'}")
         self.passing_folders.add(folder)
+        for program in self.folder_programs(folder):
+            path = self.build / "tests" / folder / program
+            self.timeouts[path] = min(FOLDER_TIMEOUT, max(FOLDER_MIN_TIMEOUT, 10 * self.elapsed[path]))
 
     def check_unchanged_suite(self, name, lines):
         """A mutant survives only against a suite that passes: checked once for
