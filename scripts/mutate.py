@@ -339,7 +339,7 @@ class Sweep:
         folder, its environment), stopping at its first failing test; the
         name of the test that failed, crashed or hung, or None when all
         passed."""
-        command = [str(program), "--gtest_fail_fast", "--gtest_brief=1", "--gtest_color=no"]
+        command = [str(program), "--gtest_fail_fast", "--gtest_color=no"]
         if only:
             command.append(f"--gtest_filter={only}")
         # As the suite's registration sets it: journals go under the build.
