@@ -109,12 +109,14 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
     };
     const Case cases[] = {
         {"7", 7},
+        {"90", 90},
         {std::string("7\0", 2), 7},
         {std::string("12\0junk", 7), 12},
         {"  12", 12},
         {"+5", 5},
         {"-3", -3},
         {"$1F", 31},
+        {"$a", 10},
         {"x1f", 31},
         {"X10", 16},
         {"0x10", 16},
@@ -127,6 +129,7 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
         {"12 ", 0},
         {"\t12", 0},
         {"1a", 0},
+        {"$1g", 0},
         {"$", 0},
         {"0x", 0},
         {"+", 0},
@@ -414,6 +417,29 @@ TEST_F(AudioInfoFile, HiddenNameAndDatesOutsideTheDosRange)
     info.LoadFromFile(path);
     EXPECT_EQ(info.FileAttributes, 2 | 32);
     EXPECT_EQ(info.FileDate, -1);
+
+    // The first and the last year that the date's seven bits hold.
+    const struct {
+        int Year;
+        int32_t FileDate;
+    } years[] = {
+        {1979, -1},
+        {1980, static_cast<int32_t>(uint32_t{0 << 9 | 1 << 5 | 1} << 16 | 12 << 11)},
+        {2107, static_cast<int32_t>(uint32_t{127 << 9 | 1 << 5 | 1} << 16 | 12 << 11)},
+        {2108, -1},
+    };
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.Year);
+        std::tm local{};
+        local.tm_year = y.Year - 1900;
+        local.tm_mday = 1;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        const timespec noon[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), noon, 0), 0);
+        info.LoadFromFile(path);
+        EXPECT_EQ(info.FileDate, y.FileDate);
+    }
     EXPECT_EQ(info.FileSize, 2 * 417);
 }
 

@@ -274,6 +274,16 @@ TEST(XingHeader, OtherIdentifiersMeanConstantBitRate)
     EXPECT_EQ(info->AudioBitRate, 128000);
 }
 
+TEST(XingHeader, AnnouncedBytesThatTheRegionHoldsExactlyStand)
+{
+    // The count takes in the trailer, which the region holds too.
+    const int32_t announced = 48 * 417 + 128;
+    auto info = Analyse(Concat({XingFrame(kMpeg1, 417, 36, 3, 1000, announced), MpegFrames(47),
+                                test::Id3v1Trailer({.Title = "T"})}));
+    EXPECT_EQ(info->AudioBytes, announced);
+    EXPECT_EQ(info->FrameCount, 1000);
+}
+
 TEST(XingHeader, NotReadWhenItWouldReachTheRegionsEnd)
 {
     // 36 + 120 bytes from the frame start must lie before the end.
