@@ -130,6 +130,7 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
         {"\t12", 0},
         {"1a", 0},
         {"$1g", 0},
+        {"4:", 0},
         {"$", 0},
         {"0x", 0},
         {"+", 0},
