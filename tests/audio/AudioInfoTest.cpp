@@ -105,7 +105,7 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
 {
     struct Case {
         std::string Text;
-        int32_t Track; // 0: no number, the new analyser's track stays
+        int32_t Track; // 0: no number, the track read before (99) stays
     };
     const Case cases[] = {
         {"7", 7},
@@ -150,8 +150,13 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("track text \"" + c.Text + "\"");
-        auto info = Analyse(Mp3({Id3v2TextFrame("TRCK", c.Text)}));
-        EXPECT_EQ(info->GetTag().Track, c.Track);
+        TAudioInfo info;
+        TMemoryStream before(Mp3({Id3v2TextFrame("TRCK", "99")}));
+        info.LoadFromStream(before, static_cast<int32_t>(before.Size()));
+        ASSERT_EQ(info.GetTag().Track, 99);
+        TMemoryStream file(Mp3({Id3v2TextFrame("TRCK", c.Text)}));
+        info.LoadFromStream(file, static_cast<int32_t>(file.Size()));
+        EXPECT_EQ(info.GetTag().Track, c.Track != 0 ? c.Track : 99);
     }
 }
 
