@@ -137,6 +137,7 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
         {"--1", 0},
         {"$-1", 0},
         {"3/12", 3},
+        {"3/9", 3},
         {" 3/012", 3},
         {"$A/12", 10},
         {"3/", 0},
@@ -229,6 +230,11 @@ TEST(AudioInfoGetTag, MergedTagCarriesTheTrailersYearCommentAndGenre)
     tag.WriteToBuffer(trailer.data(), 128);
     EXPECT_EQ(std::string(trailer.begin() + 97, trailer.begin() + 127), comment30);
 
+    // A trailer with a track keeps the track's two bytes, though the track
+    // frame holds no number.
+    auto numbered = Analyse(Mp3({Id3v2TextFrame("TRCK", "x")}, V1Fields{.Track = 5}));
+    EXPECT_FALSE(numbered->GetTag().NoTrack);
+
     // A comment the caller sets stays through later calls.
     tag.SetField(TID3v1Tag::kComment, "OLD:song.mp3");
     EXPECT_EQ(info->GetTag().Comment, "OLD:song.mp3");
@@ -277,9 +283,20 @@ TEST(AudioInfoLoad, FirstFrameRightAfterTheTag)
 
 TEST(AudioInfoLoad, TinyFilesFindNothing)
 {
-    for (const Bytes& file : {Bytes{}, Bytes{0x49, 0x44, 0x33, 3, 0, 0, 0, 0, 0, 1}}) {
-        SCOPED_TRACE(file.size());
-        auto info = Analyse(file);
+    const Bytes header{0x49, 0x44, 0x33, 3, 0, 0, 0, 0, 0, 1};
+    // Eleven bytes are the fewest whose ID3v2 header is read.
+    const struct {
+        Bytes File;
+        bool HeaderRead;
+    } cases[] = {{Bytes{}, false}, {Bytes{0xFF}, false}, {header, false}, {Concat({header, Bytes{0}}), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.size());
+        auto info = std::make_unique<TAudioInfo>();
+        TMemoryStream stream(c.File);
+        info->LoadFromStream(stream, static_cast<int32_t>(c.File.size()));
+        // Even one byte is searched: the stream ends up past it.
+        EXPECT_EQ(stream.Position(), static_cast<int64_t>(c.File.size()));
+        EXPECT_EQ(info->V2Tag.Header.Valid, c.HeaderRead);
         EXPECT_FALSE(info->V2Tag.Exists);
         EXPECT_FALSE(info->V1Tag.Exists);
         EXPECT_FALSE(info->FrameHeader.Valid);

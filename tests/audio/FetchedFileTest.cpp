@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -96,6 +97,11 @@ TEST(FetchedFile, FetchesTheTagAndTheTrailerWithinItsLimit)
 
     const TFetchedFile capped = FetchFile(path, 5000);
     EXPECT_EQ(capped.Head, Bytes(file.begin(), file.begin() + 5000));
+
+    // The other formats keep tags at the end too: more of it is fetched.
+    const std::string flac = dir / "song.flac";
+    test::WriteFile(flac, file);
+    EXPECT_EQ(FetchFile(flac, int64_t{1} << 20).Tail, Bytes(file.end() - 4096, file.end()));
 }
 
 // The last bytes as fetched are the file's, whether Tail holds them all,
@@ -115,6 +121,7 @@ TEST(FetchedFile, CopiesTheFilesLastBytesFromWhatWasFetched)
             TFetchedFile fetched = FetchFile(path, maxHead);
             Bytes last(kCount, 0xEE);
             ASSERT_EQ(CopyFetchedEnd(fetched, last.data(), kCount), size >= kCount);
+            EXPECT_TRUE(CopyFetchedEnd(fetched, last.data(), 0));
             if (size >= kCount) {
                 EXPECT_EQ(last, Bytes(file.end() - kCount, file.end()));
             }
@@ -134,6 +141,8 @@ TEST(FetchedFile, AFileThatCannotBeOpenedRaisesWhatTheFileWould)
     const std::string path = dir / "missing.mp3";
     TFetchedFile file = FetchFile(path, 4096);
     EXPECT_FALSE(file.File);
+    std::array<uint8_t, 128> last{};
+    EXPECT_FALSE(CopyFetchedEnd(file, last.data(), 128));
     TAudioInfo info;
     std::string expected;
     try {
