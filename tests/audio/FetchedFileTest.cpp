@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace sonvira {
 namespace {
 
@@ -197,6 +199,30 @@ TEST(FetchedStream, ReadsWhatTheFileHolds)
     }
     EXPECT_EQ(view.Size(), 20000);
     EXPECT_EQ(view.Write(bytes.data(), 4), 0);
+}
+
+// What was fetched is served from memory: with the file emptied after the
+// fetch, the head and the tail still give their bytes, and only reads between
+// them find the file's end.
+TEST(FetchedStream, ServesTheFetchedBytesWithoutTheFile)
+{
+    Bytes bytes(20000);
+    std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+    const TempDir dir;
+    const std::string path = dir / "bytes.mp3";
+    test::WriteFile(path, bytes);
+    TFetchedFile file = FetchFile(path, 1000);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    TFetchedStream view(file);
+    Bytes got(128);
+    view.Seek(0);
+    EXPECT_EQ(view.Read(got.data(), 128), 128);
+    EXPECT_EQ(got, Bytes(bytes.begin(), bytes.begin() + 128));
+    view.Seek(20000 - 128);
+    EXPECT_EQ(view.Read(got.data(), 128), 128);
+    EXPECT_EQ(got, Bytes(bytes.end() - 128, bytes.end()));
+    view.Seek(5000);
+    EXPECT_EQ(view.Read(got.data(), 128), 0);
 }
 
 } // namespace
