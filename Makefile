@@ -75,9 +75,12 @@ test-fuzz: deps $(FUZZ_DIR)/build.ninja
 # Mutation sweep (not part of make test): one-line mutants of the parsers and
 # the file steps, each built in a scratch copy (build-mutate) and tested; the
 # report is build-mutate/mutants-report.txt. FILES (files or folders) and
-# SECONDS bound a run; results of unchanged files are kept between runs.
+# SECONDS bound a run, KINDS (relational logical constant check flag) picks
+# the kinds of mutant to try, FOLDER_ONLY=1 leaves out the whole suite; results
+# of unchanged files are kept between runs.
 mutate: deps
-	scripts/mutate.py $(if $(FILES),--files "$(FILES)") $(if $(SECONDS),--seconds $(SECONDS))
+	scripts/mutate.py $(if $(FILES),--files "$(FILES)") $(if $(SECONDS),--seconds $(SECONDS)) \
+	  $(if $(KINDS),--kinds "$(KINDS)") $(if $(FOLDER_ONLY),--folder-only)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) build-mutate

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev   # compilers; clang's runtime for sanitizers and libFuzzer
+  lld                                               # links the mutation sweep's scratch build
   libgtest-dev libgmock-dev libbenchmark-dev        # tests and benchmarks
   nlohmann-json3-dev                                # JSON outside Qt
   libutf8proc-dev                                   # Unicode: categories, NFC, grapheme boundaries

@@ -13,10 +13,25 @@ Mutant kinds:
   check       the condition of an `if` that checks a call's result made false
   flag        return true/false swapped; return !x given as return x
 
-Usage: scripts/mutate.py [--files "PATH..."] [--seconds N] [--work DIR]
+Usage: scripts/mutate.py [--files "PATH..."] [--seconds N] [--kinds "KIND..."] [--folder-only]
+                         [--work DIR]
   PATH is a source file or a folder (its .cpp and .h files).
   --seconds stops starting new mutants after N seconds (0: no bound).
+  --kinds tries only mutants of these kinds (default: all); the others are
+    reported as not tried, or with what an earlier run found for them.
+  --folder-only leaves out the whole suite: a mutant that its folder's tests
+    pass is reported as survived ("folder tests only") and tried again, whole,
+    by the next run. A quick way to find what a folder's tests miss.
   --work is the scratch directory (default build-mutate).
+
+The scratch copy is built for speed, not for debugging: -O1 without debug
+information, the standard headers precompiled, no compiler cache, the core
+as a thin archive, linked by lld when it is installed, and its tests listed
+when ctest runs rather than after each link. A mutant rebuilds only the test
+programs of its file's folder and runs each of them once, in one process,
+stopping at the first failing test; a failure counts when that test fails
+again on its own. Only a mutant that all of them pass is built whole and run
+against the whole suite by ctest.
 
 Results of files whose bytes have not changed are kept between runs (in
 WORK/results.json); mutants that survived are tried again, since the tests may
@@ -45,6 +60,21 @@ ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_FOLDERS = ["tags", "audio", "platform", "naming", "renamer"]
 EQUIVALENTS = ROOT / "tests" / "mutants-equivalent.txt"
 TEST_TIMEOUT = 300  # seconds per test: a mutant may make a loop endless
+# Seconds for one run of a folder's test program: at most FOLDER_TIMEOUT, and
+# once the unchanged program has run, ten times what it took (at least
+# FOLDER_MIN_TIMEOUT): a mutant that makes a loop endless costs little more
+# than the program's own run.
+FOLDER_TIMEOUT = 120
+FOLDER_MIN_TIMEOUT = 10
+# The scratch build's own configuration: what a mutant costs is mostly its
+# compile and the links after it, which debug information makes several times
+# slower. NDEBUG as in the release build, so that the code tested is the same.
+BUILD_TYPE = "Mutants"
+BUILD_FLAGS = "-O1 -DNDEBUG"
+PRECOMPILED = ("<algorithm>", "<array>", "<cstdint>", "<cstring>", "<memory>", "<optional>", "<string>",
+               "<string_view>", "<vector>")
+FOLDER_ONLY = "folder tests only"
+KINDS = ("relational", "logical", "constant", "check", "flag")
 # Building and installing the Debian package takes minutes and tests the
 # packaging, which no mutant of the sources changes.
 PASSED_OVER = r"^packaging\.(install|deb)$"
@@ -157,6 +187,28 @@ def mutants_of(lines):
     return found
 
 
+def run_group(command, timeout, **options):
+    """Runs command in a process group of its own and returns its status (None
+    when it ran out of time) and its output. Running out of time or Ctrl-C
+    ends the whole group, ninja with its compilers or a test program with its
+    children, so that no build goes on writing into the scratch copy."""
+    process = subprocess.Popen(command, start_new_session=True, **options)
+    try:
+        output, _ = process.communicate(timeout=timeout)
+        return process.returncode, output
+    except BaseException as error:
+        # SIGINT first: ninja then removes the outputs it had half written.
+        os.killpg(process.pid, signal.SIGINT)
+        try:
+            output, _ = process.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+        if isinstance(error, subprocess.TimeoutExpired):
+            return None, output
+        raise
+
+
 def load_equivalents():
     explained = {}
     if not EQUIVALENTS.exists():
@@ -192,19 +244,22 @@ class Sweep:
         self.build = work / "build"
         self.results_path = work / "results.json"
         self.results = json.loads(self.results_path.read_text()) if self.results_path.exists() else {}
+        self.tree = None  # the checkout's digest, set by sync_copy
+        self.passing_folders = set()
+        self.timeouts = {}  # a test program's time limit, from its unchanged run
+        self.elapsed = {}   # how long each test program's last run took
+        self.folder_only = False
 
-    def run(self, command, log, timeout=None):
+    def run(self, command, log, environment=None, timeout=None):
         with open(self.work / log, "w") as out:
-            try:
-                return subprocess.run(command, stdout=out, stderr=subprocess.STDOUT, timeout=timeout,
-                                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).returncode
-            except subprocess.TimeoutExpired:
-                return 1
+            status, _ = run_group(command, timeout, stdout=out, stderr=subprocess.STDOUT,
+                                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen", **(environment or {})))
+            return 1 if status is None else status
 
     def sync_copy(self):
         """Brings the scratch copy level with the checkout; only files whose
         bytes differ are copied (with a fresh time and their mode), so the build
-        redoes only what changed."""
+        redoes only what changed. Sets the digest of the checkout."""
         listed = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=ROOT,
                                 capture_output=True, check=True).stdout.split(b"\0")
         tree = hashlib.sha256()
@@ -219,22 +274,43 @@ class Sweep:
                 copy.unlink(missing_ok=True)
                 shutil.copyfile(source, copy)
             shutil.copymode(source, copy)
-        return tree.hexdigest()
+        self.tree = tree.hexdigest()
 
     def configure(self):
-        if (self.build / "build.ninja").exists():
-            return
+        # The standard headers that the core's files include, compiled once:
+        # parsing them took half of each mutant's compile. Added to the core
+        # when the top folder has been read, so the project's files stay as
+        # they are.
+        settings = self.work / "scratch-build.cmake"
+        settings.write_text("# Written by scripts/mutate.py for its scratch build.\n"
+                            "cmake_language(DEFER CALL target_precompile_headers sonvira_core PRIVATE "
+                            + " ".join(PRECOMPILED) + ")\n")
         command = ["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
-                   "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
-        if shutil.which("ccache"):
-            # Putting a file back after its mutants then costs no compile.
-            command += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
+                   f"-DCMAKE_BUILD_TYPE={BUILD_TYPE}", f"-DCMAKE_CXX_FLAGS_{BUILD_TYPE.upper()}={BUILD_FLAGS}",
+                   f"-DCMAKE_PROJECT_INCLUDE={settings}",
+                   # Listing each test program's tests after its link would cost
+                   # every mutant a run of each program it relinks.
+                   "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST",
+                   # A thin archive names its objects instead of copying them:
+                   # the core's archive is remade after every mutant.
+                   "-DCMAKE_CXX_ARCHIVE_CREATE=<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>",
+                   "-DCMAKE_CXX_ARCHIVE_APPEND=<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>"]
+        if shutil.which("ld.lld"):
+            command += [f"-DCMAKE_{kind}_LINKER_FLAGS=-fuse-ld=lld" for kind in ("EXE", "SHARED", "MODULE")]
+        configured = self.work / "configured.txt"
+        if (self.build / "build.ninja").exists() and configured.exists() and configured.read_text() == str(command):
+            return
         if self.run(command, "configure.log") != 0:
             sys.exit(f"mutate: configuring the scratch copy failed: {self.work / 'configure.log'}")
+        configured.write_text(str(command))
 
     def build_targets(self, target):
-        command = ["cmake", "--build", str(self.build)] + (["--target", target] if target else [])
-        return self.run(command, "build.log") == 0
+        # Two jobs: the machine is shared, and a mutant rebuilds one object.
+        command = ["cmake", "--build", str(self.build), "-j2"] + (["--target", target] if target else [])
+        # No compiler cache (a launcher that the scratch build may have been
+        # configured with): each mutant is new code, and its look-up would
+        # preprocess the file once more for nothing.
+        return self.run(command, "build.log", {"CCACHE_DISABLE": "1"}) == 0
 
     def failed_test(self, test_dir, only=None):
         """Runs the tests under test_dir (those matching only, when given),
@@ -251,21 +327,101 @@ class Sweep:
             return None
         return "(ctest: " + (log.strip().splitlines() or ["no output"])[-1] + ")"
 
+    def folder_programs(self, folder):
+        """The test programs that tests/<folder>/CMakeLists.txt declares."""
+        listing = ROOT / "tests" / folder / "CMakeLists.txt"
+        if not listing.is_file():
+            return []
+        return re.findall(r"^\s*sonvira_add_test\((\w+)", listing.read_text(), re.M)
+
+    def run_program(self, program, only=None):
+        """Runs one test program of the scratch build as ctest would (its
+        folder, its environment), stopping at its first failing test; the
+        name of the test that failed, crashed or hung, or None when all
+        passed."""
+        command = [str(program), "--gtest_fail_fast", "--gtest_color=no"]
+        if only:
+            command.append(f"--gtest_filter={only}")
+        # As the suite's registration sets it: journals go under the build.
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_STATE_HOME=str(self.build / "test-state"))
+        started = time.monotonic()
+        status, output = run_group(command, self.timeouts.get(program, FOLDER_TIMEOUT), cwd=program.parent,
+                                   env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                   errors="replace")
+        self.elapsed[program] = time.monotonic() - started
+        (self.work / "program.log").write_text(output)
+        if status == 0:
+            return None
+        failed = re.findall(r"^\[  FAILED  \] (\S+?)(?:,| \(|$)", output, re.M)
+        if failed:
+            return failed[0]
+        # A crash or a hang: the test that started last and did not end.
+        started = re.findall(r"^\[ RUN      \] (\S+)", output, re.M)
+        return started[-1] if started else f"({program.name}: status {status})"
+
+    def folder_outcome(self, folder):
+        """Builds the test programs of the folder and runs each once:
+        ("not built", None), ("caught", test) for a failure confirmed on its
+        own, ("passed", None), or ("passed", "failed once, then passed: "
+        test) when the failing test passed on its own."""
+        programs = self.folder_programs(folder)
+        if not all(self.build_targets(program) for program in programs):
+            return "not built", None
+        for program in programs:
+            path = self.build / "tests" / folder / program
+            caught = self.run_program(path)
+            if caught is None:
+                continue
+            if caught.startswith("(") or self.run_program(path, caught):
+                return "caught", caught
+            return "passed", "failed once, then passed: " + caught
+        return "passed", None
+
+    def check_unchanged_folder(self, folder):
+        """The folder's tests must pass on the unchanged copy, or every mutant
+        would count as caught."""
+        if folder in self.passing_folders:
+            return
+        result, test = self.folder_outcome(folder)
+        if result != "passed" or test:
+            sys.exit(f"mutate: the unchanged copy fails the tests of {folder}/: {test or 'not built'}")
+        self.passing_folders.add(folder)
+        for program in self.folder_programs(folder):
+            path = self.build / "tests" / folder / program
+            self.timeouts[path] = min(FOLDER_TIMEOUT, max(FOLDER_MIN_TIMEOUT, 10 * self.elapsed[path]))
+
+    def check_unchanged_suite(self, name, lines):
+        """A mutant survives only against a suite that passes: checked once for
+        each state of the checkout, when a mutant first gets that far."""
+        if self.results.get("(passing tree)") == self.tree:
+            return
+        copy = self.src / name
+        mutated = copy.read_text()
+        copy.write_text("\n".join(lines) + "\n")
+        if not self.build_targets(None):
+            sys.exit(f"mutate: the unchanged copy does not build: {self.work / 'build.log'}")
+        if self.failed_test(self.build):
+            sys.exit(f"mutate: the unchanged copy fails its tests: {self.work / 'ctest.log'}")
+        self.results["(passing tree)"] = self.tree
+        copy.write_text(mutated)
+
     def try_mutant(self, name, lines, mutant):
+        folder = name.split("/", 1)[0]
+        self.check_unchanged_folder(folder)
         copy = self.src / name
         copy.write_text("\n".join(mutant.apply(lines)) + "\n")
-        folder = name.split("/", 1)[0]
-        test_dir = self.build / "tests" / folder
-        if (ROOT / "tests" / folder).is_dir():
-            if not self.build_targets(f"tests/{folder}/all"):
-                return "not built", None
-            caught = self.failed_test(test_dir)
-            if caught:
-                return self.confirmed(test_dir, caught)
+        result, test = self.folder_outcome(folder)
+        if result != "passed":
+            return result, test
+        if self.folder_only:
+            return "survived", test or FOLDER_ONLY
+        self.check_unchanged_suite(name, lines)
         if not self.build_targets(None):
             return "not built", None
         caught = self.failed_test(self.build)
-        return self.confirmed(self.build, caught) if caught else ("survived", None)
+        if caught:
+            return self.confirmed(self.build, caught)
+        return "survived", test
 
     def confirmed(self, test_dir, caught):
         """A catch counts when the failing test fails again on its own: a
@@ -275,7 +431,7 @@ class Sweep:
             return "caught", caught
         return "survived", "failed once, then passed: " + caught
 
-    def sweep_file(self, name, deadline, explained):
+    def sweep_file(self, name, deadline, explained, kinds):
         original = (ROOT / name).read_text()
         lines = original.split("\n")
         if lines and lines[-1] == "":
@@ -294,8 +450,8 @@ class Sweep:
                 if (name, key) in explained:
                     outcome[key] = {"result": "equivalent", "kind": mutant.kind}
                     continue
-                if deadline and time.monotonic() > deadline:
-                    outcome[key] = {"result": "not tried", "kind": mutant.kind}
+                if mutant.kind not in kinds or (deadline and time.monotonic() > deadline):
+                    outcome[key] = previous or {"result": "not tried", "kind": mutant.kind}
                     continue
                 result, test = self.try_mutant(name, lines, mutant)
                 outcome[key] = {"result": result, "kind": mutant.kind, "test": test}
@@ -340,11 +496,16 @@ def main():
     parser = argparse.ArgumentParser(description="Mutation sweep over the parsers and the file steps.")
     parser.add_argument("--files", default="", help="source files or folders, separated by blanks")
     parser.add_argument("--seconds", type=int, default=0, help="start no mutant after this many seconds")
+    parser.add_argument("--kinds", default="", help="mutant kinds to try, separated by blanks: " + " ".join(KINDS))
+    parser.add_argument("--folder-only", action="store_true", help="run only the tests of each file's folder")
     parser.add_argument("--work", default=str(ROOT / "build-mutate"), help="scratch directory")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     arguments = parser.parse_args()
 
     files = source_files(arguments.files.split() or DEFAULT_FOLDERS)
+    kinds = arguments.kinds.split() or KINDS
+    if any(kind not in KINDS for kind in kinds):
+        parser.error(f"--kinds: each of {' '.join(KINDS)}")
     if arguments.list:
         for name in files:
             lines = (ROOT / name).read_text().split("\n")
@@ -354,17 +515,10 @@ def main():
 
     sweep = Sweep(Path(arguments.work).resolve())
     sweep.src.mkdir(parents=True, exist_ok=True)
+    sweep.folder_only = arguments.folder_only
     explained = load_equivalents()
-    tree = sweep.sync_copy()
+    sweep.sync_copy()
     sweep.configure()
-    if not sweep.build_targets(None):
-        sys.exit(f"mutate: the unchanged copy does not build: {sweep.work / 'build.log'}")
-    # A mutant survives only against a suite that passes: checked once for
-    # each state of the checkout.
-    if sweep.results.get("(passing tree)") != tree:
-        if sweep.failed_test(sweep.build):
-            sys.exit(f"mutate: the unchanged copy fails its tests: {sweep.work / 'ctest.log'}")
-        sweep.results["(passing tree)"] = tree
 
     # Ctrl-C ends the sweep like its time bound: the file in hand is put back.
     signal.signal(signal.SIGINT, signal.default_int_handler)
@@ -373,7 +527,7 @@ def main():
     outcomes = {}
     try:
         for name in files:
-            outcomes[name] = sweep.sweep_file(name, deadline, explained)
+            outcomes[name] = sweep.sweep_file(name, deadline, explained, kinds)
     except KeyboardInterrupt:
         print("mutate: stopped", file=sys.stderr)
     survived = report(outcomes, sweep.work / "mutants-report.txt")

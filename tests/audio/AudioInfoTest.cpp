@@ -105,16 +105,18 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
 {
     struct Case {
         std::string Text;
-        int32_t Track; // 0: no number, the new analyser's track stays
+        int32_t Track; // 0: no number, the track read before (99) stays
     };
     const Case cases[] = {
         {"7", 7},
+        {"90", 90},
         {std::string("7\0", 2), 7},
         {std::string("12\0junk", 7), 12},
         {"  12", 12},
         {"+5", 5},
         {"-3", -3},
         {"$1F", 31},
+        {"$a", 10},
         {"x1f", 31},
         {"X10", 16},
         {"0x10", 16},
@@ -127,12 +129,15 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
         {"12 ", 0},
         {"\t12", 0},
         {"1a", 0},
+        {"$1g", 0},
+        {"4:", 0},
         {"$", 0},
         {"0x", 0},
         {"+", 0},
         {"--1", 0},
         {"$-1", 0},
         {"3/12", 3},
+        {"3/9", 3},
         {" 3/012", 3},
         {"$A/12", 10},
         {"3/", 0},
@@ -146,8 +151,13 @@ TEST(AudioInfoGetTag, ConvertsTrackTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("track text \"" + c.Text + "\"");
-        auto info = Analyse(Mp3({Id3v2TextFrame("TRCK", c.Text)}));
-        EXPECT_EQ(info->GetTag().Track, c.Track);
+        TAudioInfo info;
+        TMemoryStream before(Mp3({Id3v2TextFrame("TRCK", "99")}));
+        info.LoadFromStream(before, static_cast<int32_t>(before.Size()));
+        ASSERT_EQ(info.GetTag().Track, 99);
+        TMemoryStream file(Mp3({Id3v2TextFrame("TRCK", c.Text)}));
+        info.LoadFromStream(file, static_cast<int32_t>(file.Size()));
+        EXPECT_EQ(info.GetTag().Track, c.Track != 0 ? c.Track : 99);
     }
 }
 
@@ -220,6 +230,11 @@ TEST(AudioInfoGetTag, MergedTagCarriesTheTrailersYearCommentAndGenre)
     tag.WriteToBuffer(trailer.data(), 128);
     EXPECT_EQ(std::string(trailer.begin() + 97, trailer.begin() + 127), comment30);
 
+    // A trailer with a track keeps the track's two bytes, though the track
+    // frame holds no number.
+    auto numbered = Analyse(Mp3({Id3v2TextFrame("TRCK", "x")}, V1Fields{.Track = 5}));
+    EXPECT_FALSE(numbered->GetTag().NoTrack);
+
     // A comment the caller sets stays through later calls.
     tag.SetField(TID3v1Tag::kComment, "OLD:song.mp3");
     EXPECT_EQ(info->GetTag().Comment, "OLD:song.mp3");
@@ -268,9 +283,20 @@ TEST(AudioInfoLoad, FirstFrameRightAfterTheTag)
 
 TEST(AudioInfoLoad, TinyFilesFindNothing)
 {
-    for (const Bytes& file : {Bytes{}, Bytes{0x49, 0x44, 0x33, 3, 0, 0, 0, 0, 0, 1}}) {
-        SCOPED_TRACE(file.size());
-        auto info = Analyse(file);
+    const Bytes header{0x49, 0x44, 0x33, 3, 0, 0, 0, 0, 0, 1};
+    // Eleven bytes are the fewest whose ID3v2 header is read.
+    const struct {
+        Bytes File;
+        bool HeaderRead;
+    } cases[] = {{Bytes{}, false}, {Bytes{0xFF}, false}, {header, false}, {Concat({header, Bytes{0}}), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.size());
+        auto info = std::make_unique<TAudioInfo>();
+        TMemoryStream stream(c.File);
+        info->LoadFromStream(stream, static_cast<int32_t>(c.File.size()));
+        // Even one byte is searched: the stream ends up past it.
+        EXPECT_EQ(stream.Position(), static_cast<int64_t>(c.File.size()));
+        EXPECT_EQ(info->V2Tag.Header.Valid, c.HeaderRead);
         EXPECT_FALSE(info->V2Tag.Exists);
         EXPECT_FALSE(info->V1Tag.Exists);
         EXPECT_FALSE(info->FrameHeader.Valid);
@@ -414,6 +440,29 @@ TEST_F(AudioInfoFile, HiddenNameAndDatesOutsideTheDosRange)
     info.LoadFromFile(path);
     EXPECT_EQ(info.FileAttributes, 2 | 32);
     EXPECT_EQ(info.FileDate, -1);
+
+    // The first and the last year that the date's seven bits hold.
+    const struct {
+        int Year;
+        int32_t FileDate;
+    } years[] = {
+        {1979, -1},
+        {1980, static_cast<int32_t>(uint32_t{0 << 9 | 1 << 5 | 1} << 16 | 12 << 11)},
+        {2107, static_cast<int32_t>(uint32_t{127 << 9 | 1 << 5 | 1} << 16 | 12 << 11)},
+        {2108, -1},
+    };
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.Year);
+        std::tm local{};
+        local.tm_year = y.Year - 1900;
+        local.tm_mday = 1;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        const timespec noon[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), noon, 0), 0);
+        info.LoadFromFile(path);
+        EXPECT_EQ(info.FileDate, y.FileDate);
+    }
     EXPECT_EQ(info.FileSize, 2 * 417);
 }
 

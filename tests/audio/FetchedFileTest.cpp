@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace sonvira {
 namespace {
@@ -96,6 +99,11 @@ TEST(FetchedFile, FetchesTheTagAndTheTrailerWithinItsLimit)
 
     const TFetchedFile capped = FetchFile(path, 5000);
     EXPECT_EQ(capped.Head, Bytes(file.begin(), file.begin() + 5000));
+
+    // The other formats keep tags at the end too: more of it is fetched.
+    const std::string flac = dir / "song.flac";
+    test::WriteFile(flac, file);
+    EXPECT_EQ(FetchFile(flac, int64_t{1} << 20).Tail, Bytes(file.end() - 4096, file.end()));
 }
 
 // The last bytes as fetched are the file's, whether Tail holds them all,
@@ -115,6 +123,7 @@ TEST(FetchedFile, CopiesTheFilesLastBytesFromWhatWasFetched)
             TFetchedFile fetched = FetchFile(path, maxHead);
             Bytes last(kCount, 0xEE);
             ASSERT_EQ(CopyFetchedEnd(fetched, last.data(), kCount), size >= kCount);
+            EXPECT_TRUE(CopyFetchedEnd(fetched, last.data(), 0));
             if (size >= kCount) {
                 EXPECT_EQ(last, Bytes(file.end() - kCount, file.end()));
             }
@@ -134,6 +143,8 @@ TEST(FetchedFile, AFileThatCannotBeOpenedRaisesWhatTheFileWould)
     const std::string path = dir / "missing.mp3";
     TFetchedFile file = FetchFile(path, 4096);
     EXPECT_FALSE(file.File);
+    std::array<uint8_t, 128> last{};
+    EXPECT_FALSE(CopyFetchedEnd(file, last.data(), 128));
     TAudioInfo info;
     std::string expected;
     try {
@@ -188,6 +199,30 @@ TEST(FetchedStream, ReadsWhatTheFileHolds)
     }
     EXPECT_EQ(view.Size(), 20000);
     EXPECT_EQ(view.Write(bytes.data(), 4), 0);
+}
+
+// What was fetched is served from memory: with the file emptied after the
+// fetch, the head and the tail still give their bytes, and only reads between
+// them find the file's end.
+TEST(FetchedStream, ServesTheFetchedBytesWithoutTheFile)
+{
+    Bytes bytes(20000);
+    std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+    const TempDir dir;
+    const std::string path = dir / "bytes.mp3";
+    test::WriteFile(path, bytes);
+    TFetchedFile file = FetchFile(path, 1000);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    TFetchedStream view(file);
+    Bytes got(128);
+    view.Seek(0);
+    EXPECT_EQ(view.Read(got.data(), 128), 128);
+    EXPECT_EQ(got, Bytes(bytes.begin(), bytes.begin() + 128));
+    view.Seek(20000 - 128);
+    EXPECT_EQ(view.Read(got.data(), 128), 128);
+    EXPECT_EQ(got, Bytes(bytes.end() - 128, bytes.end()));
+    view.Seek(5000);
+    EXPECT_EQ(view.Read(got.data(), 128), 0);
 }
 
 } // namespace

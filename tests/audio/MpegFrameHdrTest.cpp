@@ -145,6 +145,12 @@ TEST(MpegFrameHdr, FindFrameLeavesTheLastDecodedHeader)
     EXPECT_FALSE(header.Valid);
     EXPECT_EQ(header.HeaderBytes, (Header{0xFF, 0xFB, 0xF0, 0x64}));
 
+    // E0 is the lowest second byte with the sync bits: decoded, though the
+    // reserved layer makes it no header.
+    const std::vector<uint8_t> lowestSync{0x00, 0xFF, 0xE0, 0x90, 0x64};
+    EXPECT_EQ(header.FindFrame(lowestSync.data(), 5), -1);
+    EXPECT_EQ(header.HeaderBytes, (Header{0xFF, 0xE0, 0x90, 0x64}));
+
     const std::vector<uint8_t> found{0x00, 0xFF, 0xFB, 0x92, 0x64};
     EXPECT_EQ(header.FindFrame(found.data(), 5), 1);
     EXPECT_TRUE(header.Valid);

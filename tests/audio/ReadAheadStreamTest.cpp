@@ -54,5 +54,53 @@ TEST(ReadAheadStream, ReadsWhatTheStreamHolds)
     EXPECT_EQ(view.Write(bytes.data(), 4), 0);
 }
 
+// Counts the reads that reach the stream underneath.
+class CountingStream final : public TStream {
+public:
+    explicit CountingStream(std::vector<uint8_t> bytes) : inner_(std::move(bytes)) {}
+    int64_t Size() const override { return inner_.Size(); }
+    int64_t Position() const override { return inner_.Position(); }
+    void Seek(int64_t position) override { inner_.Seek(position); }
+    int64_t Read(void* buffer, int64_t n) override
+    {
+        ++Reads;
+        return inner_.Read(buffer, n);
+    }
+    int64_t Write(const void* buffer, int64_t n) override { return inner_.Write(buffer, n); }
+
+    int Reads = 0;
+
+private:
+    TMemoryStream inner_;
+};
+
+// The window saves reads: whatever lies wholly inside it, its first and last
+// bytes included, costs none.
+TEST(ReadAheadStream, ReadsTheStreamOnlyWhenTheWindowMisses)
+{
+    constexpr int64_t kWindow = TReadAheadStream::kWindowSize;
+    CountingStream inner(std::vector<uint8_t>(3 * kWindow, 7));
+    TReadAheadStream view(inner);
+    struct Read {
+        int64_t Position;
+        int64_t Count;
+        int Reads; // reached the stream underneath so far
+    };
+    const Read reads[] = {
+        {100, 0, 0},                   // nothing asked
+        {100, kWindow, 1},             // exactly the window's size: fills it
+        {100, 10, 1},                  // its first bytes
+        {100 + kWindow - 10, 10, 1},   // its last bytes
+        {99, 1, 2},                    // just before it
+    };
+    std::vector<uint8_t> got(kWindow);
+    for (const auto& read : reads) {
+        SCOPED_TRACE(std::to_string(read.Position) + " + " + std::to_string(read.Count));
+        view.Seek(read.Position);
+        EXPECT_EQ(view.Read(got.data(), read.Count), read.Count);
+        EXPECT_EQ(inner.Reads, read.Reads);
+    }
+}
+
 } // namespace
 } // namespace sonvira

@@ -90,6 +90,9 @@ TEST(FirstFrameSearch, FindsTheFirstConfirmedFrame)
         {"last header the search reads", Concat({Bytes(10292, 0), MpegFrames(3)}), 10292},
         {"one byte beyond the search", Concat({Bytes(10293, 0), MpegFrames(3)}), -1},
         {"none at all", Bytes(20000, 0), -1},
+        // The successor's 4 bytes end the region: not checked, so the first
+        // frame fails and the successor, found later, stands unconfirmed.
+        {"successor's header ends the region", Concat({MpegFrames(1), Bytes(kMpeg1.begin(), kMpeg1.end())}), 417},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -220,6 +223,8 @@ TEST(XingHeader, GivesTheFactsOfVariableBitRateStreams)
         {"half the announced bytes", kMpeg1, 417, 36, 3, 1000, 40032, 48, 13061, 500, 12260, 20016},
         {"frames only", kMpeg1, 417, 36, 1, 1000, 0, 48, 26122, 1000, 0, 20016},
         {"no fields", kMpeg1, 417, 36, 0, 0, 0, 48, 0, 0, 0, 20016},
+        // 384 kbit/s, so that the Xing header fits in the frame; 384 / 44100 x 1000 frames.
+        {"Layer I", {0xFF, 0xFF, 0xC0, 0x64}, 416, 36, 1, 1000, 0, 48, 8707, 1000, 0, 19968},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -267,6 +272,16 @@ TEST(XingHeader, OtherIdentifiersMeanConstantBitRate)
     EXPECT_EQ(info->AudioBytes, 48 * 417);
     EXPECT_EQ(info->FrameCount, 48);
     EXPECT_EQ(info->AudioBitRate, 128000);
+}
+
+TEST(XingHeader, AnnouncedBytesThatTheRegionHoldsExactlyStand)
+{
+    // The count takes in the trailer, which the region holds too.
+    const int32_t announced = 48 * 417 + 128;
+    auto info = Analyse(Concat({XingFrame(kMpeg1, 417, 36, 3, 1000, announced), MpegFrames(47),
+                                test::Id3v1Trailer({.Title = "T"})}));
+    EXPECT_EQ(info->AudioBytes, announced);
+    EXPECT_EQ(info->FrameCount, 1000);
 }
 
 TEST(XingHeader, NotReadWhenItWouldReachTheRegionsEnd)

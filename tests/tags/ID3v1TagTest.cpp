@@ -150,6 +150,12 @@ TEST(ID3v1Read, FromStreamTakesTheRegionsLastBytes)
     EXPECT_TRUE(tag.Exists);
     EXPECT_EQ(tag.Title, "End");
     EXPECT_EQ(stream.Position(), static_cast<int64_t>(file.size()));
+
+    // A region that holds the trailer alone.
+    TMemoryStream alone(test::Id3v1Trailer({.Title = "Alone"}));
+    tag.ReadFromStream(alone, kTrailer);
+    EXPECT_TRUE(tag.Exists);
+    EXPECT_EQ(tag.Title, "Alone");
 }
 
 TEST(ID3v1Read, FromStreamTooShortRegionReadsNothing)
@@ -369,6 +375,7 @@ TEST(ID3v1Save, AppendsOrOverwrites)
         {"127 bytes: appended", Bytes(127, 'a'), 255},
         {"trailer at the end: overwritten",
          test::Concat({Bytes(872, 'a'), test::Id3v1Trailer({.Title = "Old", .Comment = "old comment"})}), 1000},
+        {"the trailer alone: overwritten", test::Id3v1Trailer({.Title = "Old"}), 128},
         {"only a marker at size-128: overwritten", test::Concat({Bytes(100, 'a'), test::Text("TAG"), Bytes(125, 'z')}),
          228},
         {"lower-case marker: appended", test::Concat({Bytes(100, 'a'), test::Text("tag"), Bytes(125, 'z')}), 356},

@@ -166,6 +166,15 @@ TEST(ID3v2Tag, ReadFromStreamByHeader)
     }
 }
 
+TEST(ID3v2Tag, HeaderAloneIsRead)
+{
+    TID3v2Tag tag;
+    ReadWhole(tag, Id3v2Tag({}, 0, 4));
+    EXPECT_TRUE(tag.Header.Valid);
+    EXPECT_EQ(tag.Header.MajorVersion, 4);
+    EXPECT_FALSE(tag.Exists);
+}
+
 // What a tag gives for the frames the merge reads.
 struct Found {
     std::string Title;
@@ -179,7 +188,8 @@ TEST(ID3v2Tag, ReadsEachVersionsLayoutAndTransportForms)
     using test::Id3v24Frame;
     using test::Id3v2Header;
     using test::Unsynchronise;
-    const std::string longTitle(180, 'L');
+    // 437 bytes with the encoding byte: 7 bits per byte read it as 309.
+    const std::string longTitle(436, 'L');
     const Bytes v24Frames = Concat({Id3v24Frame("TIT2", Concat({Bytes{0}, Text(longTitle)})),
                                     Id3v24Frame("TPE1", Text("\0Artist"s)), Id3v24Frame("TALB", Text("\0Album"s))});
     // The same frames with plain sizes, as some writers store them in version 4.
@@ -201,12 +211,32 @@ TEST(ID3v2Tag, ReadsEachVersionsLayoutAndTransportForms)
     };
     const Case cases[] = {
         {"version 4: 7-bit sizes", tag(4, 0, v24Frames), {longTitle, "Artist", "Album"}},
-        {"version 4: plain sizes when only they walk", tag(4, 0, plainFrames), {longTitle, "Artist", "Album"}},
+        // Its last frame's identifier holds the first and last letters and digits.
+        {"version 4: plain sizes when only they walk",
+         tag(4, 0, Concat({plainFrames, Id3v2Frame("Z0A9", Bytes{1}), Bytes(50, 0)})), {longTitle, "Artist", "Album"}},
+        {"version 4: plain sizes of a text filled up with zero bytes",
+         tag(4, 0, Concat({Id3v2Frame("TIT2", Concat({Bytes{0}, Text("Title"), Bytes(378, 0)})),
+                           Id3v2TextFrame("TPE1", "Artist")})),
+         {"Title" + std::string(378, '\0'), "Artist", ""}},
+        {"version 4: 7-bit sizes, then a malformed identifier",
+         tag(4, 0, Concat({v24Frames, Id3v24Frame("tit3", Text("\0x"s))})), {longTitle, "Artist", "Album"}},
+        // Neither reading walks past the malformed identifier: 7 bits, which
+        // read the plain 437 as 309.
+        {"version 4: plain sizes, then a malformed identifier",
+         tag(4, 0, Concat({plainFrames, Id3v2Frame("tit3", Text("x"))})), {std::string(308, 'L'), "", ""}},
+        {"version 4: plain sizes, then a frame header cut short", tag(4, 0, Concat({plainFrames, Text("TPE")})),
+         {std::string(308, 'L'), "", ""}},
         {"version 3: sizes stay plain", tag(3, 0, plainFrames), {longTitle, "Artist", "Album"}},
+        // Read plain, the size 128 of the one frame leads into the padding too.
+        {"version 4: 7-bit sizes when both readings walk",
+         tag(4, 0, Concat({Id3v24Frame("TIT2", Concat({Bytes{0}, Text(std::string(127, 'S'))})), Bytes(300, 0)})),
+         {std::string(127, 'S'), "", ""}},
         {"version 2: 3-letter frames under their later names", tag(2, 0, v22Frames),
          {"Old Title", "Old Artist", "Old Album"}},
         {"version 3 unsynchronised", tag(3, 0x80, Unsynchronise(Concat({syncTitle, Id3v2TextFrame("TPE1", "B")}))),
          {"A\xFF\xE0\xFF", "B", ""}},
+        {"version 2: the compression flag skips nothing", tag(2, 0x40, v22Frames),
+         {"Old Title", "Old Artist", "Old Album"}},
         {"version 2 unsynchronised", tag(2, 0x80, Unsynchronise(Id3v22Frame("TT2", Text("\0\xFF\x00\xFF"s)))),
          {"\xFF\x00\xFF"s, "", ""}},
         {"version 4 frame unsynchronised with a data length",
@@ -264,6 +294,7 @@ TEST(ID3v2Tag, MalformedLayoutsEndTheWalkHarmlessly)
         {"extended header size cut short", tag(3, 0x40, Bytes{0, 0}), 0, ""},
         {"version 4 frame: data length larger than its body",
          tag(4, 0, Id3v24Frame("TIT2", Bytes{0, 0}, {0, 0x03})), 1, "\0"s},
+        {"version 4 frame: data length alone", tag(4, 0, Id3v24Frame("TIT2", Bytes{0, 0, 0, 1}, {0, 0x01})), 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -273,6 +304,20 @@ TEST(ID3v2Tag, MalformedLayoutsEndTheWalkHarmlessly)
         EXPECT_EQ(tag.Exists, c.Frames > 0);
         EXPECT_EQ(tag.GetFrameText("TIT2"), c.Title);
     }
+}
+
+TEST(ID3v2Tag, LayoutWalkStaysWithinTheBody)
+{
+    // Plain sizes in version 4; the last frame is empty and ends the body
+    // exactly, and the bytes after the body are no part of it.
+    const std::string title(436, 'L');
+    const Bytes frames = Concat({Id3v2TextFrame("TIT2", title), Id3v2Frame("TPE1", Bytes{})});
+    const Bytes memory = Concat({frames, Text("TALB")});
+    TID3v2Tag tag;
+    tag.Header.MajorVersion = 4;
+    tag.ReadFrames(memory.data(), static_cast<int32_t>(frames.size()));
+    EXPECT_EQ(tag.Frames.Count(), 2);
+    EXPECT_EQ(tag.GetFrameText("TIT2"), title);
 }
 
 TEST(ID3v2Tag, HostileSizeOnASmallStreamAllocatesNothingLarge)
@@ -303,19 +348,23 @@ TEST(ID3v2Tag, HostileSizeOnASmallStreamAllocatesNothingLarge)
 
 TEST(ID3v2Tag, StreamEndingInsideTheBodyRaisesAndAddsNothing)
 {
-    // The tag claims 100 bytes; the file holds the header and 95 of them, so
-    // the region (105 bytes) passes the size test and the read fails.
-    const Bytes file = Concat({HeaderBytes(3, 0, 0, {0, 0, 0, 100}), Id3v2TextFrame("TIT2", "x"), Bytes(83, 0)});
-    ASSERT_EQ(file.size(), 105u);
-    TID3v2Tag tag;
-    try {
-        ReadWhole(tag, file);
-        FAIL() << "a cut tag was read";
-    } catch (const EReadError& error) {
-        EXPECT_STREQ(error.what(), "Stream read error");
+    // The tag claims 100 bytes; the file holds the header and 95 or 90 of
+    // them, so the region (105 or 100 bytes) passes the size test and the
+    // read fails.
+    for (const size_t padding : {83u, 78u}) {
+        const Bytes file =
+            Concat({HeaderBytes(3, 0, 0, {0, 0, 0, 100}), Id3v2TextFrame("TIT2", "x"), Bytes(padding, 0)});
+        SCOPED_TRACE(file.size());
+        TID3v2Tag tag;
+        try {
+            ReadWhole(tag, file);
+            ADD_FAILURE() << "a cut tag was read";
+        } catch (const EReadError& error) {
+            EXPECT_STREQ(error.what(), "Stream read error");
+        }
+        EXPECT_FALSE(tag.Exists);
+        EXPECT_EQ(tag.Frames.Count(), 0);
     }
-    EXPECT_FALSE(tag.Exists);
-    EXPECT_EQ(tag.Frames.Count(), 0);
 }
 
 TEST(ID3v2Frames, FrameClassesAndTexts)
