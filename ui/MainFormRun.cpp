@@ -51,8 +51,9 @@ QString CountsText(const TRunCounts& counts, bool testRun)
              locale.toString(static_cast<qlonglong>(counts.Failed)));
 }
 
-// Whether two runs' inputs name the same files and the same new names.
-bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
+} // namespace
+
+bool TtMainForm::SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
 {
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
@@ -61,8 +62,6 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
            && a.AllAudioFormats == b.AllAudioFormats
            && a.LegacyEncoding == b.LegacyEncoding;
 }
-
-} // namespace
 
 std::optional<QString> TtMainForm::StartProblem() const
 {
@@ -86,7 +85,7 @@ std::optional<QString> TtMainForm::StartProblem() const
     return std::nullopt;
 }
 
-bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
+bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs, std::optional<size_t> checkedFiles)
 {
     if (!inputs.ReallyConvertNames || !confirmRealRuns_)
         return true;
@@ -94,10 +93,15 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
     QString method = cbRenameMethod->currentText();
     if (!inputs.Pattern.empty())
         method += QStringLiteral(" ") + QString::fromStdString(inputs.Pattern);
-    QString message = QStringLiteral("Rename the %4 files in %1%2?\n\nMethod: %3\n\n")
-                          .arg(edDirectory->text(),
-                               CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
-                               method, inputs.AllAudioFormats ? QStringLiteral("audio") : QStringLiteral("MP3"));
+    QString message =
+        checkedFiles ? tr("Rename the checked files of the test run in %1 to the new names shown?\n\n"
+                          "Checked: %n\nMethod: %2\n\n",
+                          nullptr, static_cast<int>(*checkedFiles))
+                           .arg(edDirectory->text(), method)
+                     : QStringLiteral("Rename the %4 files in %1%2?\n\nMethod: %3\n\n")
+                           .arg(edDirectory->text(),
+                                CheckBox2->isChecked() ? QStringLiteral(" and its sub-directories") : QString(),
+                                method, inputs.AllAudioFormats ? QStringLiteral("audio") : QStringLiteral("MP3"));
     message += inputs.AllAudioFormats
                    ? QStringLiteral("Each MP3 file's ID3v1 comment is set to \"OLD:\" and its old name (unless it "
                                     "already begins with \"OLD:\"; other formats are not written), then the file is ")
@@ -127,6 +131,10 @@ void TtMainForm::Button1Click()
 {
     if (running_ || !Button1->isEnabled())
         return;
+    if (PlanShowing() && CheckBox1->isChecked()) {
+        ApplyCheckedRows();
+        return;
+    }
     ExpandHomeIn(edDirectory);
     TakeFolderOfFileIn(edDirectory);
     ExpandHomeIn(Edit3);
@@ -142,10 +150,13 @@ void TtMainForm::Button1Click()
 
     const bool ended = RunInWindow(run_.Counts, !inputs.ReallyConvertNames, [this] { run_.Button1Click(); });
     lastTestRun_.reset();
-    if (inputs.ReallyConvertNames)
+    if (inputs.ReallyConvertNames) {
         EndRealMode();
-    else if (ended && !run_.Stopped)
+    } else if (ended && !run_.Stopped) {
         lastTestRun_ = TTestRun{inputs, run_.Counts};
+        ShowPlan(inputs);
+    }
+    plannedFiles_.clear();
 }
 
 void TtMainForm::EndRealMode()
@@ -158,6 +169,9 @@ void TtMainForm::EndRealMode()
 
 bool TtMainForm::RunInWindow(const TRunCounts& counts, bool testRun, const std::function<void()>& work)
 {
+    // The rows the plan was made of are replaced.
+    DiscardPlan();
+    plannedFiles_.clear();
     running_ = true;
     followRows_ = true;
     runCounts_ = &counts;
@@ -236,7 +250,7 @@ bool TtMainForm::StopProcessing()
 
 void TtMainForm::SetStartEnabled(bool enabled)
 {
-    Button1->setEnabled(enabled && !PatternControls->Problem());
+    Button1->setEnabled(enabled && !StartBlocked());
 }
 
 void TtMainForm::SetStopEnabled(bool enabled)
