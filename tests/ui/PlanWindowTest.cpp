@@ -178,6 +178,25 @@ TEST_F(PlanTest, AFileChangedSinceTheTestRunIsLeftAlone)
     EXPECT_EQ(ReadFile(music + "/02.mp3"), bytes) << "neither stamped nor moved";
 }
 
+TEST_F(PlanTest, TheOldNameIsStampedInTheChosenCodePage)
+{
+    const auto music = work_ / "music";
+    WriteFileWithParents(music + "/\u041f\u0456\u0441\u043d\u044f.mp3", TaggedMp3("Band", "Record", "1", "Song"));
+    auto form = ShowForm(music);
+    form->cbLegacyEncoding->setCurrentIndex(form->cbLegacyEncoding->findData("windows-1251"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(form->Button1->text(), "Rename Checked (1)");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    // The comment of the ID3v1 trailer: 28 bytes before the track number.
+    constexpr size_t kCommentFromEnd = 128 - 97;
+    const auto bytes = ReadFile(music + "/Band - Record - T001 - Song.mp3");
+    ASSERT_GE(bytes.size(), 128U);
+    const std::string stamp(bytes.end() - kCommentFromEnd, bytes.end() - kCommentFromEnd + 13);
+    EXPECT_EQ(stamp, "OLD:\xcf\xb3\xf1\xed\xff.mp3") << "the old name in windows-1251, as a walk stamps it";
+}
+
 TEST_F(PlanTest, TheViewFilterShowsAllChangesOrProblemsAndCopiesWhatItShows)
 {
     const auto music = work_ / "music";
