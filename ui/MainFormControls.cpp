@@ -263,6 +263,7 @@ QWidget* TtMainForm::CreateViewBar(QWidget* central)
     cbViewFilter->setToolTip(tr("Which rows the table shows: all, only those whose file gets a new name, or only "
                                 "failures, rows with a note, files without a name and skipped entries.\nThe "
                                 "rows hidden are still part of the run."));
+    cbViewFilter->setAccessibleName(tr("Show rows"));
     lblViewFilter = MakeLabel(bar, "lblViewFilter", tr("Sho&w:"), cbViewFilter);
     lblPlanHint = Make<QLabel>(bar, "lblPlanHint",
                                tr("Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a "

@@ -236,6 +236,24 @@ TEST_F(PlanTest, TheViewFilterShowsAllChangesOrProblemsAndCopiesWhatItShows)
     EXPECT_FALSE(copied.contains("a.mp3\t"));
 }
 
+TEST_F(PlanTest, TheViewFilterIsKeptAndAStoredValueOutsideItsChoicesIsIgnored)
+{
+    auto form = MakeForm();
+    form->cbViewFilter->setCurrentIndex(2);
+    form->close();
+    EXPECT_EQ(ReadSettings().value("ViewFilter").toInt(-1), 2);
+    form = MakeForm();
+    EXPECT_EQ(form->cbViewFilter->currentIndex(), 2);
+    EXPECT_EQ(form->RenameGrid->Filter().Filter(), TViewFilter::Problems);
+    form.reset();
+
+    for (const QJsonValue& stored : {QJsonValue(3), QJsonValue(-1), QJsonValue("1")}) {
+        WriteSettings(QJsonObject{{"ViewFilter", stored}});
+        EXPECT_EQ(MakeForm()->cbViewFilter->currentIndex(), 0);
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PlanTest, AnEditedNameThatCleansToNothingOrIsTakenIsRefusedAndTheCellStays)
 {
     const auto music = work_ / "music";
