@@ -9,6 +9,10 @@ namespace sonvira {
 TResultsFilter::TResultsFilter(TResultsModel& model, QObject* parent) : QSortFilterProxyModel(parent), model_(model)
 {
     setSourceModel(&model);
+    // A row is filtered when it reaches the view: the window lets a run's
+    // rows reach it only once their kind and note are written, and
+    // refiltering at each changed cell would cost every run time.
+    setDynamicSortFilter(false);
 }
 
 void TResultsFilter::SetFilter(TViewFilter filter)

@@ -230,9 +230,19 @@ TEST_F(PlanTest, TheViewFilterShowsAllChangesOrProblemsAndCopiesWhatItShows)
         EXPECT_EQ(CheckStates(*form), test.Checks) << "a row whose name is taken or stays starts unticked";
     }
 
+    // A run's rows as the filter chosen before it lets them through.
+    std::filesystem::remove(music + "/Band - Record - T002 - Two.mp3");
+    std::filesystem::remove(music + "/link.mp3");
+    std::filesystem::remove(music + "/a.mp3");
+    std::filesystem::create_symlink(music + "/c.mp3", music + "/link.mp3");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(ShownNames(*form), (std::vector<std::string>{"b.mp3", "d.mp3", "link.mp3"}));
+    form->RenameGrid->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(ShownNames(*form), (std::vector<std::string>{"link.mp3", "d.mp3", "b.mp3"}));
+
     form->RenameGrid->selectAll();
     const QString copied = form->RenameGrid->SelectedRowsText();
-    EXPECT_EQ(copied.count('\n'), 5) << "the header and the four rows shown:\n" << copied.toStdString();
+    EXPECT_EQ(copied.count('\n'), 4) << "the header and the three rows shown:\n" << copied.toStdString();
     EXPECT_FALSE(copied.contains("a.mp3\t"));
 }
 
