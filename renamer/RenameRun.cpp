@@ -234,6 +234,10 @@ void TRenameRun::ApplyPlan(const TRunPlan& plan)
         inputs_.MoveTo = plan.MoveTo;
         inputs_.RenameMethodIndex = plan.Method;
         inputs_.Pattern = plan.Pattern;
+        // The old name is stamped in the code page the user chose, as a
+        // walk's is; a folder is judged only while it is walked.
+        if (inputs_.LegacyEncoding != kAutomaticEncoding)
+            codePage_ = CodePageNamed(inputs_.LegacyEncoding);
         planPaths_ = TPathsFromRoot();
         if (inputs_.ReallyConvertNames && inputs_.WriteJournal)
             record_ = std::make_unique<TRunRecord>(plan.Directory, plan.Method, plan.Pattern, plan.MoveTo);

@@ -160,7 +160,8 @@ public:
     // it (journal, stamp, move, undo), but only while it is still the file
     // the plan names: a file that changed since, a link, or a path through a
     // linked folder gets a row and is left alone. The view's inputs give the
-    // mode and whether a journal is written; the plan gives the rest.
+    // mode, whether a journal is written and the code page of the stamps
+    // (Windows-1252 in Automatic); the plan gives the rest.
     void ApplyPlan(const TRunPlan& plan);
     // Walks one directory; the path ends with the path delimiter. A directory
     // that cannot be listed gets a failure row.

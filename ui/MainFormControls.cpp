@@ -107,6 +107,7 @@ void TtMainForm::CreateControls()
     setCentralWidget(central);
 
     CreateTopPanel(central);
+    QWidget* viewBar = CreateViewBar(central);
     RenameGrid = new TResultsGrid(kGridColumns, kGridRowsAtStart, central);
     RenameGrid->setObjectName(QStringLiteral("RenameGrid"));
     // The column titles show before the first run, as each run writes them.
@@ -115,6 +116,7 @@ void TtMainForm::CreateControls()
     RenameGrid->setMinimumHeight(RenameGrid->RowHeight() * (kLeastRows + 1) + 2 * RenameGrid->frameWidth());
     CreateBottomPanel(central);
     column->addWidget(Panel1);
+    column->addWidget(viewBar);
     column->addWidget(RenameGrid, 1);
     column->addWidget(Panel2);
     CreateStatusBar();
@@ -242,6 +244,33 @@ void TtMainForm::CreateTopPanel(QWidget* central)
         grid->setRowMinimumHeight(row, Label2->sizeHint().height() + grid->spacing() * 2);
 }
 
+QWidget* TtMainForm::CreateViewBar(QWidget* central)
+{
+    auto* bar = Make<QFrame>(central, "ViewBar");
+    cbViewFilter = new TPickOnlyComboBox(bar);
+    cbViewFilter->setObjectName(QStringLiteral("cbViewFilter"));
+    // In the order of TViewFilter.
+    cbViewFilter->addItem(tr("All"));
+    cbViewFilter->addItem(tr("Changes only"));
+    cbViewFilter->addItem(tr("Problems only"));
+    cbViewFilter->setToolTip(tr("Which rows the table shows: all, only those whose file gets a new name, or only "
+                                "failures, rows with a note, files without a name and skipped entries.\nThe "
+                                "rows hidden are still part of the run."));
+    cbViewFilter->setAccessibleName(tr("Show rows"));
+    lblViewFilter = MakeLabel(bar, "lblViewFilter", tr("Sho&w:"), cbViewFilter);
+    lblPlanHint = Make<QLabel>(bar, "lblPlanHint",
+                               tr("Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a "
+                                  "double click edits a new name."));
+    lblPlanHint->hide();
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(row->spacing(), row->spacing() / 2, row->spacing(), row->spacing() / 2);
+    row->addWidget(lblViewFilter);
+    row->addWidget(cbViewFilter);
+    row->addSpacing(row->spacing() * 2);
+    row->addWidget(lblPlanHint, 1);
+    return bar;
+}
+
 void TtMainForm::CreateBottomPanel(QWidget* central)
 {
     Panel2 = Make<QFrame>(central, "Panel2");
@@ -319,6 +348,22 @@ void TtMainForm::ConnectHandlers()
     });
     connect(Edit3, &QLineEdit::editingFinished, this, [field = Edit3] { ExpandHomeIn(field); });
     connect(edDirectory, &QLineEdit::textEdited, this, &TtMainForm::DirectoryEdited);
+    connect(cbViewFilter, &QComboBox::currentIndexChanged, this,
+            [this](int index) { RenameGrid->Filter().SetFilter(static_cast<TViewFilter>(std::max(index, 0))); });
+    // Any change of what a run would do discards the plan shown.
+    for (QLineEdit* field : {edDirectory, edFilter, Edit3})
+        connect(field, &QLineEdit::textChanged, this, &TtMainForm::RunInputChanged);
+    for (QComboBox* list : {cbRenameMethod, cbLegacyEncoding})
+        connect(list, &QComboBox::currentIndexChanged, this, &TtMainForm::RunInputChanged);
+    for (QCheckBox* box : {CheckBox2, cbKeepAllLetters, cbTidyUp, cbAllAudioFormats,
+                           PatternControls->cbNumberClashingNames})
+        connect(box, &QCheckBox::toggled, this, &TtMainForm::RunInputChanged);
+    connect(PatternControls, &TPatternControls::PatternChanged, this, &TtMainForm::RunInputChanged);
+    connect(&RenameGrid->Model(), &TResultsModel::PlanChanged, this, &TtMainForm::ShowRunMode);
+    // Checked once the editor has closed, so that a message about the name
+    // does not come up in the middle of the edit.
+    connect(&RenameGrid->Model(), &TResultsModel::NameEdited, this, &TtMainForm::NewNameEdited,
+            Qt::QueuedConnection);
     connect(RenameGrid, &TResultsGrid::OpenFolderRequested, this, &TtMainForm::OpenContainingFolder);
     connect(RenameGrid, &TResultsGrid::Resized, this, &TtMainForm::FormResize);
     connect(RenameGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -340,7 +385,7 @@ void TtMainForm::SetTabOrder()
                               cbLegacyEncoding, cbRenameMethod, SpeedButton2,
                               PatternControls->cbPattern, PatternControls->btnPatternHelp,
                               PatternControls->cbNumberClashingNames,
-                              Edit3,    SpeedButton3, cbTidyUp, btnUpgrade,
+                              Edit3,    SpeedButton3, cbTidyUp, btnUpgrade, cbViewFilter,
                               RenameGrid,   Button1,      CheckBox1, CheckBox3,  btnUndo,
                               btnAbout};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -365,8 +410,18 @@ void TtMainForm::PlaceAtStart()
 void TtMainForm::ShowRunMode()
 {
     const bool real = CheckBox1->isChecked();
-    // "&" marks each control's Alt key.
-    Button1->setText(real ? tr("&Begin Rename") : tr("&Begin Test"));
+    if (real && PlanShowing()) {
+        Button1->setText(tr("Rename Checked (%n)", nullptr, RenameGrid->Model().CheckedCount()));
+        // The button's key stays Alt+B, which the caption has no letter for.
+        Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+        Button1->setToolTip(tr("Renames the ticked rows of the test run to the new names shown, without looking "
+                               "through the folders again"));
+    } else {
+        // "&" marks each control's Alt key.
+        Button1->setText(real ? tr("&Begin Rename") : tr("&Begin Test"));
+        Button1->setToolTip(QString());
+    }
+    EnableStart();
     Button1->setIcon(style()->standardIcon(real ? QStyle::SP_MessageBoxWarning : QStyle::SP_MediaPlay));
     QPalette palette = QApplication::palette(Button1);
     if (real) {

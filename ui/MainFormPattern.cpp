@@ -64,13 +64,13 @@ void TtMainForm::PatternChanged()
 void TtMainForm::EnableStart()
 {
     if (!running_)
-        Button1->setEnabled(!PatternControls->Problem());
+        Button1->setEnabled(!StartBlocked());
 }
 
 void TtMainForm::ShowExampleOfRow(const QModelIndex& current)
 {
     const auto& model = RenameGrid->Model();
-    const auto path = current.isValid() ? FileOfRow(model, current.row() + model.FixedRows()) : std::nullopt;
+    const auto path = current.isValid() ? FileOfRow(model, RenameGrid->GridRowOf(current)) : std::nullopt;
     if (!path) {
         PatternControls->SetExampleFile(std::nullopt);
         return;

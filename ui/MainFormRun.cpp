@@ -33,8 +33,9 @@ namespace {
 constexpr qint64 kTableRepaintMs = 100;
 constexpr int kNewLocColumn = 2;
 
-// Whether two runs' inputs name the same files and the same new names.
-bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
+} // namespace
+
+bool TtMainForm::SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
 {
     return a.Directory == b.Directory && a.Filter == b.Filter && a.RenameMethodIndex == b.RenameMethodIndex
            && a.MoveTo == b.MoveTo && a.ProcessSubDirectories == b.ProcessSubDirectories
@@ -43,8 +44,6 @@ bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b)
            && a.AllAudioFormats == b.AllAudioFormats
            && a.LegacyEncoding == b.LegacyEncoding;
 }
-
-} // namespace
 
 std::optional<QString> TtMainForm::StartProblem() const
 {
@@ -70,7 +69,7 @@ std::optional<QString> TtMainForm::StartProblem() const
     return std::nullopt;
 }
 
-bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
+bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs, std::optional<size_t> checkedFiles)
 {
     if (!inputs.ReallyConvertNames || !confirmRealRuns_)
         return true;
@@ -81,7 +80,10 @@ bool TtMainForm::ConfirmRealRun(const TRunInputs& inputs)
     const QString directory = edDirectory->text();
     const bool subDirectories = CheckBox2->isChecked();
     QString message;
-    if (inputs.AllAudioFormats)
+    if (checkedFiles)
+        message = tr("Rename the checked files of the test run in %1 to the new names shown?\n\nChecked: %n", "",
+                     static_cast<int>(*checkedFiles));
+    else if (inputs.AllAudioFormats)
         message = subDirectories ? tr("Rename the audio files in %1 and its sub-directories?")
                                  : tr("Rename the audio files in %1?");
     else
@@ -124,6 +126,10 @@ void TtMainForm::Button1Click()
 {
     if (running_ || !Button1->isEnabled())
         return;
+    if (PlanShowing() && CheckBox1->isChecked()) {
+        ApplyCheckedRows();
+        return;
+    }
     ExpandHomeIn(edDirectory);
     TakeFolderOfFileIn(edDirectory);
     ExpandHomeIn(Edit3);
@@ -139,10 +145,13 @@ void TtMainForm::Button1Click()
 
     const bool ended = RunInWindow(run_.Counts, !inputs.ReallyConvertNames, [this] { run_.Button1Click(); });
     lastTestRun_.reset();
-    if (inputs.ReallyConvertNames)
+    if (inputs.ReallyConvertNames) {
         EndRealMode();
-    else if (ended && !run_.Stopped)
+    } else if (ended && !run_.Stopped) {
         lastTestRun_ = TTestRun{inputs, run_.Counts};
+        ShowPlan(inputs);
+    }
+    plannedFiles_.clear();
 }
 
 void TtMainForm::EndRealMode()
@@ -155,6 +164,9 @@ void TtMainForm::EndRealMode()
 
 bool TtMainForm::RunInWindow(const TRunCounts& counts, bool testRun, const std::function<void()>& work)
 {
+    // The rows the plan was made of are replaced.
+    DiscardPlan();
+    plannedFiles_.clear();
     running_ = true;
     followRows_ = true;
     runCounts_ = &counts;
@@ -233,7 +245,7 @@ bool TtMainForm::StopProcessing()
 
 void TtMainForm::SetStartEnabled(bool enabled)
 {
-    Button1->setEnabled(enabled && !PatternControls->Problem());
+    Button1->setEnabled(enabled && !StartBlocked());
 }
 
 void TtMainForm::SetStopEnabled(bool enabled)

@@ -35,10 +35,11 @@ bool IsFile(const std::string& directory, const std::string& name)
 } // namespace
 
 TResultsGrid::TResultsGrid(int colCount, int rowCount, QWidget* parent)
-    : QTableView(parent), model_(colCount, rowCount, this)
+    : QTableView(parent), model_(colCount, rowCount, this), filter_(model_, this)
 {
-    setModel(&model_);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(&filter_);
+    // Only a planned row's "New Name" can be edited (see edit).
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -108,10 +109,13 @@ void TResultsGrid::SetTopRow(int row)
     // Rows added since events were last handled reach the scroll range only
     // when the view next lays itself out; widen the range at once so that the
     // value is not cut back. (A value at the maximum would show the last rows.)
-    const int top = row - model_.FixedRows();
+    const QModelIndex shown = ShownIndex(0, row);
+    if (!shown.isValid())
+        return;
+    const int top = shown.row();
     auto* scrollBar = verticalScrollBar();
     if (top >= scrollBar->maximum())
-        scrollBar->setMaximum(model_.rowCount() - 1);
+        scrollBar->setMaximum(filter_.rowCount() - 1);
     scrollBar->setValue(top);
 }
 
@@ -128,7 +132,7 @@ QString TResultsGrid::SelectedRowsText() const
 {
     std::vector<int> rows;
     for (const auto& index : selectionModel()->selectedRows())
-        rows.push_back(index.row());
+        rows.push_back(GridRowOf(index));
     std::sort(rows.begin(), rows.end());
     QString text;
     // The cells, then the row's note as the table shows it ("Note" in the
@@ -145,8 +149,19 @@ QString TResultsGrid::SelectedRowsText() const
     if (model_.FixedRows() > 0)
         appendRow(0);
     for (const int row : rows)
-        appendRow(row + model_.FixedRows());
+        appendRow(row);
     return text;
+}
+
+int TResultsGrid::GridRowOf(const QModelIndex& shown) const
+{
+    const QModelIndex source = filter_.mapToSource(shown);
+    return source.isValid() ? source.row() + model_.FixedRows() : -1;
+}
+
+QModelIndex TResultsGrid::ShownIndex(int column, int row) const
+{
+    return filter_.mapFromSource(model_.index(row - model_.FixedRows(), column));
 }
 
 void TResultsGrid::CopySelectedRows() const
@@ -174,7 +189,37 @@ void TResultsGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && model_.HasPlan()) {
+        ToggleSelectedRows();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+bool TResultsGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // F2 or a double click anywhere in a row edits its new name, the one
+    // cell that can be edited.
+    if ((trigger == EditKeyPressed || trigger == DoubleClicked) && index.isValid() &&
+        index.column() != kNewNameColumn)
+        return QTableView::edit(index.sibling(index.row(), kNewNameColumn), trigger, event);
+    return QTableView::edit(index, trigger, event);
+}
+
+void TResultsGrid::ToggleSelectedRows()
+{
+    std::vector<int> rows;
+    for (const auto& index : selectionModel()->selectedRows())
+        if (const int row = GridRowOf(index); model_.PlanRowAt(row) != nullptr)
+            rows.push_back(row);
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    const TPlanRow* current = model_.PlanRowAt(GridRowOf(currentIndex()));
+    const bool checked = !(current != nullptr ? current : model_.PlanRowAt(rows.front()))->Checked;
+    for (const int row : rows)
+        model_.SetChecked(row, checked);
 }
 
 void TResultsGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -183,7 +228,7 @@ void TResultsGrid::contextMenuEvent(QContextMenuEvent* event)
     if (clicked.isValid() && !selectionModel()->isRowSelected(clicked.row(), {}))
         selectRow(clicked.row());
     const auto current = clicked.isValid() ? clicked : currentIndex();
-    const QString directory = current.isValid() ? ContainingFolder(current.row() + model_.FixedRows()) : QString();
+    const QString directory = current.isValid() ? ContainingFolder(GridRowOf(current)) : QString();
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ResultsMenu"));

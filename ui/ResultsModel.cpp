@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QStringDecoder>
 #include <QStyle>
@@ -21,6 +22,9 @@ const std::string kEmptyCell;
 // The column whose cell carries a marked row's icon: "New Loc", which reads
 // "Error", "Error Moving" or "Skipped" there.
 constexpr int kIconColumn = 2;
+// A planned row's check box is in its first cell; its new name is editable.
+constexpr int kCheckColumn = 0;
+constexpr int kNewNameColumn = 3;
 // Tints laid over the base colour, so that the theme's text colour reads on
 // them in light and dark themes alike.
 constexpr int kTintAlpha = 64;
@@ -119,6 +123,12 @@ void TResultsModel::KeepRows(int rows)
         notes_.resize(static_cast<size_t>(rows));
     if (static_cast<size_t>(rows) < numbers_.size())
         numbers_.resize(static_cast<size_t>(rows));
+    // The rows the plan was given for are gone.
+    if (rows <= fixedRows_) {
+        plan_.clear();
+        plannedRows_ = 0;
+        checkedRows_ = 0;
+    }
 }
 
 void TResultsModel::SetColCount(int count)
@@ -265,11 +275,32 @@ QVariant TResultsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return noteColumn ? NoteText(Note(row)) : CoreText(Cell(index.column(), row));
+    case Qt::EditRole:
+        return DisplayText(Cell(index.column(), row));
     case Qt::ToolTipRole: {
         // The whole text, also where the column cuts it off.
         const QString text = noteColumn ? NoteText(Note(row)) : CoreText(Cell(index.column(), row));
+        if (index.column() == kNewNameColumn) {
+            if (const TPlanRow* planned = PlanRowAt(row); planned != nullptr && planned->Edited)
+                return tr("Edited: %1").arg(text);
+        }
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
+    case Qt::CheckStateRole:
+        if (index.column() == kCheckColumn) {
+            if (const TPlanRow* planned = PlanRowAt(row))
+                return planned->Checked ? Qt::Checked : Qt::Unchecked;
+        }
+        return {};
+    case Qt::FontRole:
+        if (index.column() == kNewNameColumn) {
+            if (const TPlanRow* planned = PlanRowAt(row); planned != nullptr && planned->Edited) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+        }
+        return {};
     case Qt::BackgroundRole:
         return RowTint(Kind(row));
     case Qt::DecorationRole:
@@ -294,7 +325,127 @@ QVariant TResultsModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags TResultsModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (PlanRowAt(index.row() + fixedRows_) != nullptr) {
+        if (index.column() == kCheckColumn)
+            flags |= Qt::ItemIsUserCheckable;
+        else if (index.column() == kNewNameColumn)
+            flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool TResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || PlanRowAt(index.row() + fixedRows_) == nullptr)
+        return false;
+    const int row = index.row() + fixedRows_;
+    if (role == Qt::CheckStateRole && index.column() == kCheckColumn) {
+        SetChecked(row, value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::EditRole && index.column() == kNewNameColumn) {
+        // Taken only once the receiver has checked it.
+        emit NameEdited(row, value.toString());
+        return false;
+    }
+    return false;
+}
+
+int TResultsModel::PlanIndex(int row) const
+{
+    if (plannedRows_ == 0 || row < fixedRows_ || row >= rowCount_)
+        return -1;
+    const int number = RowNumber(row);
+    return static_cast<size_t>(number) < plan_.size() && plan_[static_cast<size_t>(number)] ? number : -1;
+}
+
+const TPlanRow* TResultsModel::PlanRowAt(int row) const
+{
+    const int entry = PlanIndex(row);
+    return entry < 0 ? nullptr : &*plan_[static_cast<size_t>(entry)];
+}
+
+void TResultsModel::PlanCellsChanged(int row)
+{
+    if (row >= fixedRows_ && row < rowCount_ && colCount_ > kNewNameColumn)
+        emit dataChanged(index(row - fixedRows_, kCheckColumn), index(row - fixedRows_, kNewNameColumn));
+}
+
+void TResultsModel::SetPlanned(int row, const TPlannedFile& file, bool checked)
+{
+    if (row < fixedRows_)
+        return;
+    if (static_cast<size_t>(row) >= plan_.size())
+        plan_.resize(static_cast<size_t>(row) + 1);
+    std::optional<TPlanRow>& entry = plan_[static_cast<size_t>(row)];
+    if (entry)
+        checkedRows_ -= entry->Checked ? 1 : 0;
+    else
+        ++plannedRows_;
+    entry = TPlanRow{file, checked, false};
+    checkedRows_ += checked ? 1 : 0;
+}
+
+void TResultsModel::PlanSet()
+{
+    if (rowCount() > 0 && colCount_ > kNewNameColumn)
+        emit dataChanged(index(0, kCheckColumn), index(rowCount() - 1, kNewNameColumn));
+    emit PlanChanged();
+}
+
+void TResultsModel::ClearPlan()
+{
+    if (plan_.empty())
+        return;
+    plan_.clear();
+    plannedRows_ = 0;
+    checkedRows_ = 0;
+    PlanSet();
+}
+
+void TResultsModel::SetChecked(int row, bool checked)
+{
+    const int entry = PlanIndex(row);
+    if (entry < 0 || plan_[static_cast<size_t>(entry)]->Checked == checked)
+        return;
+    plan_[static_cast<size_t>(entry)]->Checked = checked;
+    checkedRows_ += checked ? 1 : -1;
+    PlanCellsChanged(row);
+    emit PlanChanged();
+}
+
+void TResultsModel::SetEditedName(int row, const std::string& newName, const std::string& newPath)
+{
+    const int entry = PlanIndex(row);
+    if (entry < 0)
+        return;
+    plan_[static_cast<size_t>(entry)]->File.NewPath = newPath;
+    plan_[static_cast<size_t>(entry)]->Edited = true;
+    SetCell(kNewNameColumn, row, newName);
+    PlanCellsChanged(row);
+}
+
+std::vector<TPlannedFile> TResultsModel::CheckedFiles() const
+{
+    std::vector<TPlannedFile> files;
+    for (const auto& entry : plan_)
+        if (entry && entry->Checked)
+            files.push_back(entry->File);
+    return files;
+}
+
+int TResultsModel::PlannedRowWithTarget(const std::string& path, int row) const
+{
+    const int own = RowNumber(row);
+    for (size_t number = 0; number < plan_.size(); ++number) {
+        if (static_cast<int>(number) == own || !plan_[number] || plan_[number]->File.NewPath != path)
+            continue;
+        return static_cast<int>(number);
+    }
+    return -1;
 }
 
 void TResultsModel::sort(int column, Qt::SortOrder order)

@@ -5,10 +5,20 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace sonvira {
+
+// A built row of a test run as an entry of the plan the window applies:
+// the file's plan entry (paths from the root), whether the user ticked it
+// and whether the user edited its new name.
+struct TPlanRow {
+    TPlannedFile File;
+    bool Checked = false;
+    bool Edited = false;
+};
 
 // The cells of the results table, addressed as in a string grid by column
 // and grid row. Grid row 0 is the fixed header row, shown in the view's
@@ -21,6 +31,10 @@ namespace sonvira {
 // in a "Note" column after the grid's columns. The vertical header numbers
 // the rows as the run wrote them; the numbers move with their rows when
 // they are sorted, so that "row N" of a note stays findable.
+//
+// While a test run's plan is shown, each planned row has a check box in its
+// first column and an editable "New Name"; an edit is not taken at once but
+// handed to NameEdited, whose receiver checks it and calls SetEditedName.
 class TResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -46,6 +60,25 @@ public:
     // rows are sorted.
     int RowNumber(int row) const;
 
+    // The plan: SetPlanned gives the row written as grid row `row` (before
+    // any sorting) its entry, and PlanSet shows the entries given; the other
+    // calls address grid rows as they stand.
+    void SetPlanned(int row, const TPlannedFile& file, bool checked);
+    void PlanSet();
+    void ClearPlan();
+    bool HasPlan() const { return plannedRows_ > 0; }
+    const TPlanRow* PlanRowAt(int row) const; // none for a row without an entry
+    void SetChecked(int row, bool checked);
+    // Gives the row the new name the user chose; newName is the "New Name"
+    // cell's text, newPath the file's whole new path.
+    void SetEditedName(int row, const std::string& newName, const std::string& newPath);
+    int CheckedCount() const { return checkedRows_; }
+    // The ticked rows' entries in the order the run wrote them.
+    std::vector<TPlannedFile> CheckedFiles() const;
+    // The number (as the row header shows it) of the planned row other than
+    // grid row `row` whose new path is path; -1 when there is none.
+    int PlannedRowWithTarget(const std::string& path, int row) const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -55,10 +88,20 @@ public:
     // character); rows of equal text keep their order. A column outside the
     // table leaves the order as it is.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // The user finished editing a planned row's "New Name" (grid row).
+    void NameEdited(int row, const QString& text);
+    // Rows were ticked or unticked, or the plan came or went.
+    void PlanChanged();
 
 private:
     int StoredRows() const;
     void KeepRows(int rows);
+    // The index in plan_ of a grid row's entry; -1 for none.
+    int PlanIndex(int row) const;
+    void PlanCellsChanged(int row);
 
     int colCount_;
     int rowCount_;
@@ -67,6 +110,10 @@ private:
     std::vector<uint8_t> kinds_;     // by grid row; empty rows beyond are Built
     std::vector<std::string> notes_; // by grid row; rows beyond have none
     std::vector<int> numbers_;       // by grid row, once sorted; rows beyond keep their own
+    // By row number, so that sorting leaves it as it is.
+    std::vector<std::optional<TPlanRow>> plan_;
+    int plannedRows_ = 0;
+    int checkedRows_ = 0;
 };
 
 // A row's note as the table shows it: "same-as-row-84" reads "Same new name

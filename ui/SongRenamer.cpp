@@ -124,6 +124,7 @@ TWindowValues TtMainForm::CurrentWindowValues() const
         values.Patterns = WithRecentPattern(values.Patterns, PatternControls->Pattern());
     values.NumberClashingNames = PatternControls->cbNumberClashingNames->isChecked();
     values.UseCustomPattern = cbRenameMethod->currentIndex() == kCustomPatternItem;
+    values.ViewFilter = cbViewFilter->currentIndex();
     return values;
 }
 
@@ -142,6 +143,8 @@ void TtMainForm::ApplyWindowValues(const TWindowValues& values)
     if (values.NumberClashingNames)
         PatternControls->cbNumberClashingNames->setChecked(*values.NumberClashingNames);
     PatternControls->SetRecentPatterns(values.Patterns);
+    if (values.ViewFilter)
+        cbViewFilter->setCurrentIndex(*values.ViewFilter);
     if (const int index = cbLegacyEncoding->findData(QString::fromStdString(values.LegacyEncoding)); index >= 0)
         cbLegacyEncoding->setCurrentIndex(index);
     const QRect placed = geometry();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -35,7 +36,9 @@ class TPatternControls;
 // SongRenamer.cpp (start-up, shut-down, settings, the inputs' handlers),
 // MainFormControls.cpp (the controls and their layout), MainFormRun.cpp (a
 // run from the window), MainFormUndo.cpp ("Undo Last Run"),
-// MainFormCommands.cpp (browse, help, version page, About, dropped folders).
+// MainFormCommands.cpp (browse, help, version page, About, dropped folders),
+// MainFormPlan.cpp (a test run's rows as a plan: ticked rows, edited names,
+// "Rename Checked").
 class TtMainForm : public QMainWindow, public IRunView {
     Q_OBJECT
 public:
@@ -75,6 +78,7 @@ public:
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int row, const std::string& note) override;
     void SetRowTarget(int row, const std::string& targetPath) override;
+    void FilePlanned(int row, const TPlannedFile& file) override;
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
@@ -98,6 +102,9 @@ public:
     QLineEdit* Edit3;
     QPushButton* SpeedButton3;
     QPushButton* btnUpgrade;
+    QLabel* lblViewFilter;
+    QComboBox* cbViewFilter; // which rows the table shows (TViewFilter's order)
+    QLabel* lblPlanHint;     // how to choose rows, while a plan is shown
     TResultsGrid* RenameGrid;
     QFrame* Panel2;
     QPushButton* Button1;
@@ -130,6 +137,7 @@ private:
     // MainFormControls.cpp
     void CreateControls();
     void CreateTopPanel(QWidget* central);
+    QWidget* CreateViewBar(QWidget* central);
     void CreateBottomPanel(QWidget* central);
     void CreateStatusBar();
     void ConnectHandlers();
@@ -157,15 +165,20 @@ private:
     // The pattern was edited: the move-to controls and the start button
     // follow it.
     void PatternChanged();
-    // The start button is enabled unless a run goes on or the pattern has a fault.
+    // The start button is enabled unless a run goes on, the pattern has a
+    // fault or "Rename Checked" has no ticked row.
     void EnableStart();
+    bool StartBlocked() const;
 
     // MainFormRun.cpp
     // The error that keeps a run from starting, or nothing.
     std::optional<QString> StartProblem() const;
     // Asks before every real run unless the user chose "Do not ask again";
-    // false when the user does not go on.
-    bool ConfirmRealRun(const TRunInputs& inputs);
+    // false when the user does not go on. checkedFiles: the run applies the
+    // plan's ticked rows, this many.
+    bool ConfirmRealRun(const TRunInputs& inputs, std::optional<size_t> checkedFiles = std::nullopt);
+    // Whether two runs' inputs name the same files and the same new names.
+    static bool SameFilesAndNames(const TRunInputs& a, const TRunInputs& b);
     // Unticks "Really Convert Names" once a real run or an undo has ended.
     void EndRealMode();
     // Runs work (a rename run or an undo) with the window as its view: the
@@ -176,6 +189,23 @@ private:
     void SetInputsEnabled(bool enabled);
     // Shows what the run changed since the window was last let paint.
     void ShowPendingChanges();
+
+    // MainFormPlan.cpp
+    // After a whole test run: its built rows become the plan, with check
+    // boxes and editable new names. A run that tidies up or names all audio
+    // formats gets none (a plan holds MP3 files and does not tidy up), nor
+    // one whose folders cannot be made whole.
+    void ShowPlan(const TRunInputs& inputs);
+    // The check boxes go and the start button walks the tree again.
+    void DiscardPlan();
+    bool PlanShowing() const { return plan_.has_value(); }
+    // A run input changed: a plan made with other inputs goes.
+    void RunInputChanged();
+    // Checks and cleans a new name the user typed for a planned row, and
+    // takes it or says why not.
+    void NewNameEdited(int row, const QString& text);
+    // "Rename Checked": asks, then applies the ticked rows of the plan.
+    void ApplyCheckedRows();
 
     // MainFormCommands.cpp
     // Runs the picker for field; true when a directory was chosen.
@@ -212,6 +242,15 @@ private:
         TRunCounts Counts;
     };
     std::optional<TTestRun> lastTestRun_;
+    // The files of the test run going on, by grid row, until it ends; then
+    // the plan shown: the inputs of its test run and its folders, method and
+    // pattern (its files are the table's ticked rows).
+    std::vector<std::pair<int, TPlannedFile>> plannedFiles_;
+    struct TShownPlan {
+        TRunInputs Inputs;
+        TRunPlan Plan;
+    };
+    std::optional<TShownPlan> plan_;
     // Whether the user dragged a column border (FormResize then keeps the widths).
     bool columnsSetByHand_ = false;
     // The method last chosen among the thirteen: "LastRenameType" keeps it

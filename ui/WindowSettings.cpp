@@ -24,6 +24,18 @@ std::optional<bool> ReadFlag(ISettingsKey& key, const char* name)
     return std::nullopt;
 }
 
+std::optional<int> ReadViewFilter(ISettingsKey& key)
+{
+    try {
+        const auto value = key.ReadInteger(kViewFilterValue);
+        if (value && *value >= 0 && *value < kViewFilterCount)
+            return static_cast<int>(*value);
+    } catch (const std::exception&) {
+        // A mistyped later value is ignored, as a missing one.
+    }
+    return std::nullopt;
+}
+
 std::string ReadText(ISettingsKey& key, const char* name)
 {
     try {
@@ -79,6 +91,7 @@ TWindowValues ReadWindowValues(ISettingsStore& store)
     values.Patterns = ReadPatterns(*key);
     values.NumberClashingNames = ReadFlag(*key, kNumberClashingNamesValue);
     values.UseCustomPattern = ReadFlag(*key, kUseCustomPatternValue);
+    values.ViewFilter = ReadViewFilter(*key);
     return values;
 }
 
@@ -159,6 +172,8 @@ void SaveSettings(ISettingsStore& store, const TStoredInputs& inputs, const TWin
         key->WriteInteger(kNumberClashingNamesValue, *window.NumberClashingNames ? 1 : 0);
     if (window.UseCustomPattern)
         key->WriteInteger(kUseCustomPatternValue, *window.UseCustomPattern ? 1 : 0);
+    if (window.ViewFilter)
+        key->WriteInteger(kViewFilterValue, *window.ViewFilter);
 }
 
 std::optional<std::string> DirectoryFromArgument(const std::string& argument)

@@ -28,6 +28,9 @@ inline constexpr const char* kNumberClashingNamesValue = "NumberClashingNames";
 // Whether "Custom Pattern" is chosen. "LastRenameType" then keeps the last of
 // the thirteen methods, so that it means what it always meant.
 inline constexpr const char* kUseCustomPatternValue = "UseCustomPattern";
+// The rows the results table shows: 0 all, 1 changes only, 2 problems only.
+inline constexpr const char* kViewFilterValue = "ViewFilter";
+inline constexpr int kViewFilterCount = 3;
 // "Patterns" keeps this many of the patterns last used, newest first.
 inline constexpr size_t kMaxRecentPatterns = 10;
 
@@ -54,6 +57,7 @@ struct TWindowValues {
     std::vector<std::string> Patterns;         // the recent patterns, newest first
     std::optional<bool> NumberClashingNames;   // cbNumberClashingNames
     std::optional<bool> UseCustomPattern;      // "Custom Pattern" chosen in cbRenameMethod
+    std::optional<int> ViewFilter;             // cbViewFilter, 0 to kViewFilterCount - 1
 };
 
 // The recent patterns with pattern put first: an earlier use of it is

@@ -146,7 +146,9 @@ TEST_F(FormTest, FirstStartShowsEveryControlInItsStartingState)
     EXPECT_EQ(titles, (std::vector<QString>{"Orig Loc", "Orig Name", "New Loc", "New Name", "Note"}));
     EXPECT_GE(grid.rowHeight(0), 24);
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
-    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    // Only a planned row's new name can be edited.
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 3)) & Qt::ItemIsEditable);
     EXPECT_EQ(grid.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
 

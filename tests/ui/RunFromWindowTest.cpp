@@ -302,9 +302,9 @@ TEST_F(RunTest, TheInputsAreDisabledWhileARunGoesOn)
     });
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     std::sort(enabledDuringRun.begin(), enabledDuringRun.end());
-    EXPECT_EQ(enabledDuringRun,
-              (std::vector<std::string>{"CheckBox3", "SpeedButton2", "btnAbout", "btnUpgrade", "pbBusy"}))
-        << "the inputs and the start button are disabled";
+    EXPECT_EQ(enabledDuringRun, (std::vector<std::string>{"CheckBox3", "SpeedButton2", "btnAbout", "btnUpgrade",
+                                                          "cbViewFilter", "pbBusy"}))
+        << "the inputs and the start button are disabled; the view filter changes no run";
     for (QWidget* input : std::initializer_list<QWidget*>{form->edDirectory, form->edFilter, form->cbRenameMethod,
                                                           form->CheckBox1, form->CheckBox2, form->cbKeepAllLetters,
                                                           form->Edit3, form->SpeedButton1, form->SpeedButton3})
