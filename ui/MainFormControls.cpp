@@ -412,8 +412,9 @@ void TtMainForm::ShowRunMode()
     const bool real = CheckBox1->isChecked();
     if (real && PlanShowing()) {
         Button1->setText(tr("Rename Checked (%n)", nullptr, RenameGrid->Model().CheckedCount()));
-        // The button's key stays Alt+B, which the caption has no letter for.
-        Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+        // The caption has no letter for a key, so the button keeps the Alt key
+        // its start caption has in the user's language.
+        Button1->setShortcut(QKeySequence::mnemonic(tr("&Begin Rename")));
         Button1->setToolTip(tr("Renames the ticked rows of the test run to the new names shown, without looking "
                                "through the folders again"));
     } else {

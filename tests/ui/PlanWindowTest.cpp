@@ -1,16 +1,20 @@
 #include "renamer/RunJournal.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/ui/FormFixture.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace sonvira::test {
 namespace {
@@ -244,6 +248,39 @@ TEST_F(PlanTest, TheViewFilterShowsAllChangesOrProblemsAndCopiesWhatItShows)
     const QString copied = form->RenameGrid->SelectedRowsText();
     EXPECT_EQ(copied.count('\n'), 4) << "the header and the three rows shown:\n" << copied.toStdString();
     EXPECT_FALSE(copied.contains("a.mp3\t"));
+}
+
+TEST_F(PlanTest, InEveryLanguageTheWindowsAltKeysStayApartWhileCheckedRowsAreToBeRenamed)
+{
+    const auto music = work_ / "music";
+    WriteNumberedFiles(music, 2);
+    for (const char* language : {"en_US", "de_DE", "fr_FR", "es_ES", "ru_RU", "pl_PL", "ja_JP"}) {
+        SCOPED_TRACE(language);
+        InstallTranslations(*qApp, QLocale(QString::fromLatin1(language)), QStringLiteral(SONVIRA_WINDOW_DIR));
+        auto form = ShowForm(music);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        ASSERT_FALSE(form->Button1->text().contains('&')) << "the caption of a plan's run";
+
+        std::set<QKeySequence> keys;
+        for (auto* button : form->findChildren<QAbstractButton*>()) {
+            if (button->objectName().isEmpty() || button->objectName().startsWith("qt_"))
+                continue;
+            const auto key = button->shortcut();
+            EXPECT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+            EXPECT_TRUE(keys.insert(key).second) << button->objectName().toStdString() << " shares its key";
+        }
+        for (auto* label : form->findChildren<QLabel*>()) {
+            if (label->buddy() == nullptr)
+                continue;
+            const auto key = QKeySequence::mnemonic(label->text());
+            EXPECT_TRUE(keys.insert(key).second) << label->objectName().toStdString() << " shares its key";
+        }
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 TEST_F(PlanTest, TheViewFilterIsKeptAndAStoredValueOutsideItsChoicesIsIgnored)
