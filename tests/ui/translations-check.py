@@ -27,7 +27,7 @@ MAIN_WINDOW_KEYS = {
         "Tid&y Up", "All Aud&io Formats", "&Filter (*.*, *OZZY*, *DARKSIDE*)",
         "Rename &Method (Brackets Denote Directories)", "View &Help",
         "Directory &To Move Files To (Enter a Directory or Click Browse Button)", "Check For &Upgrades",
-        "&Begin Test", "Really &Convert Names", "&Stop Processing", "Undo &Last Run", "&About"]
+        "&Begin Test", "Sho&w:", "Really &Convert Names", "&Stop Processing", "Undo &Last Run", "&About"]
 } | {(PATTERN_CONTROLS, "Patt&ern Help"), (PATTERN_CONTROLS, "&Number Clashing Names")}
 RESERVED_MAIN_WINDOW_KEYS = {"R", "O"}
 MENUS = [

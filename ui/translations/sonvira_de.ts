@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
+        <comment>column title: the file&apos;s name before the run</comment>
         <translation>Alter Name</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>Neuer Name</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>Eigenes Muster</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>Keine Tag-Informationen</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>Ordner entfernt</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>Die Musik des Ordners geht in mehrere Ordner</translation>
     </message>
@@ -309,42 +309,42 @@
         <translation>Das Muster ist kein gültiger UTF-8-Text</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Das Muster darf nicht mit „/“ beginnen</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
         <translation>Eine Verzeichnisebene zwischen zwei „/“ ist leer</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
         <translation>Eine Verzeichnisebene darf nicht „.“ oder „..“ sein</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>Ein „}“ schließt kein Feld (für das Zeichen selbst „}}“ schreiben)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>Ein „]“ schließt keine Gruppe (für das Zeichen selbst „]]“ schreiben)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>Das „[“ wird nie geschlossen</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Das Muster muss nach dem letzten „/“ mit einem Dateinamen enden</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>Das „{“ wird nie geschlossen</translation>
     </message>
@@ -354,7 +354,7 @@
         <translation>Der Text in Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
         <translation>Das Zeichen „/“ darf nicht in einem Text in Anführungszeichen stehen</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>Nur ein Zahlenfeld hat eine Breite</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
         <translation>Nach dem Feld wird „|“ oder „}“ erwartet</translation>
     </message>
@@ -395,63 +395,78 @@
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
         <translation>Mache Lauf rückgängig: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>Der Ordner kann nicht entfernt werden. %1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
         <translation>Unbekanntes Feld „%1“</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
         <translation>Das Zeichen „%1“ darf nicht Teil eines Namens sein</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>„%1“ konnte nicht gespeichert werden</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln Datei</numerusform><numerusform>%Ln Dateien</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>%Ln umzubenennen</numerusform><numerusform>%Ln umzubenennen</numerusform></translation>
+        <translation>
+            <numerusform>%Ln umzubenennen</numerusform>
+            <numerusform>%Ln umzubenennen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>%Ln umbenannt</numerusform><numerusform>%Ln umbenannt</numerusform></translation>
+        <translation>
+            <numerusform>%Ln umbenannt</numerusform>
+            <numerusform>%Ln umbenannt</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>%Ln fehlgeschlagen</numerusform><numerusform>%Ln fehlgeschlagen</numerusform></translation>
+        <translation>
+            <numerusform>%Ln fehlgeschlagen</numerusform>
+            <numerusform>%Ln fehlgeschlagen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>%Ln mit Hinweis</numerusform><numerusform>%Ln mit Hinweisen</numerusform></translation>
+        <translation>
+            <numerusform>%Ln mit Hinweis</numerusform>
+            <numerusform>%Ln mit Hinweisen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,26 +476,38 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln Begleitdatei zu verschieben</numerusform><numerusform>%Ln Begleitdateien zu verschieben</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Begleitdatei zu verschieben</numerusform>
+            <numerusform>%Ln Begleitdateien zu verschieben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln Begleitdatei verschoben</numerusform><numerusform>%Ln Begleitdateien verschoben</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Begleitdatei verschoben</numerusform>
+            <numerusform>%Ln Begleitdateien verschoben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln Ordner zu entfernen</numerusform><numerusform>%Ln Ordner zu entfernen</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Ordner zu entfernen</numerusform>
+            <numerusform>%Ln Ordner zu entfernen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln Ordner entfernt</numerusform><numerusform>%Ln Ordner entfernt</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Ordner entfernt</numerusform>
+            <numerusform>%Ln Ordner entfernt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -544,10 +571,10 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
         <translation>Felder in geschweiften Klammern: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} füllt eine Zahl mit Nullen auf; {albumartist|artist|"Unknown"} nimmt das erste, das nicht leer ist.
+{track:2} füllt eine Zahl mit Nullen auf; {albumartist|artist|&quot;Unknown&quot;} nimmt das erste, das nicht leer ist.
 [...] fällt weg, wenn ein Feld darin leer ist; „/“ beginnt einen Ordner unterhalb des Zielverzeichnisses.</translation>
     </message>
     <message>
@@ -559,19 +586,19 @@
         <translation>Gleiche &amp;Namen nummerieren</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
         <translation>Eine Datei, deren neuer Name schon vergeben ist, erhält vor ihrer Endung „ (2)“, „ (3)“ …,
 statt mit einem Hinweis an ihrem Platz zu bleiben.</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (bei Zeichen %2)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
+        <comment>where the example line&apos;s name comes from</comment>
         <translation>Beispiel-Tag</translation>
     </message>
     <message>
@@ -621,6 +648,10 @@ statt mit einem Hinweis an ihrem Platz zu bleiben.</translation>
         <comment>column title: the note of a row</comment>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Bearbeitet: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
@@ -645,7 +676,7 @@ statt mit einem Hinweis an ihrem Platz zu bleiben.</translation>
         <translation>Über Sonvira</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -696,7 +727,7 @@ Ohne Haken behalten Namen nur westeuropäische Buchstaben.</translation>
         <translation>&amp;Aufräumen</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
         <translation>Mit einer Umbenennungsart, die Dateien verschiebt: Cover und andere Begleitdateien (%1) folgen ihrem Album, die Liedtexte eines Titels folgen dem Titel, und Ordner, die der Lauf von Musik leert, werden entfernt.
 Testläufe zeigen, was geschähe; „Rückgängig“ stellt alles wieder her.</translation>
@@ -707,13 +738,13 @@ Testläufe zeigen, was geschähe; „Rückgängig“ stellt alles wieder her.</t
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
         <translation>Benennt auch FLAC-, Ogg-Vorbis-, Opus- und MP4/M4A-Dateien nach ihren eigenen Tags; jede behält ihre Endung.
 Nur MP3-Dateien erhalten ihren alten Namen als Stempel; das Protokoll des Laufs hält jeden alten Namen zum Rückgängigmachen fest.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
         <translation>Alte Textkodierung: die Codepage von Tag-Texten, die Tagger anderer Länder als Einzelbytes gespeichert haben (ID3v1 und als Latin-1 markierte ID3v2-Texte).
 „Automatisch“ bestimmt sie für jeden Ordner aus den Texten all seiner Dateien. Ohne „Alle Buchstaben behalten“ behalten Namen nur westeuropäische Buchstaben.</translation>
     </message>
@@ -776,7 +807,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Umbenennen s&amp;tarten</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>„Verzeichnis“ muss ein vollständiger Pfad sein (beginnend mit /), nicht „%1“.</translation>
     </message>
     <message>
@@ -784,11 +815,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Verzeichnis nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
         <translation>„Zielverzeichnis zum Verschieben“ ist leer. Geben Sie den vollständigen Pfad des Verzeichnisses ein, in das die Dateien verschoben werden sollen.</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>„Zielverzeichnis zum Verschieben“ muss ein vollständiger Pfad sein (beginnend mit /), nicht „%1“.</translation>
     </message>
     <message>
@@ -812,28 +843,31 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Methode: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
         <translation>Der ID3v1-Kommentar jeder MP3-Datei wird auf „OLD:“ und ihren alten Namen gesetzt (außer er beginnt schon mit „OLD:“; andere Formate werden nicht beschrieben), dann wird die Datei in Verzeichnisse unterhalb von %1 verschoben.</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
         <translation>Der ID3v1-Kommentar jeder MP3-Datei wird auf „OLD:“ und ihren alten Namen gesetzt (außer er beginnt schon mit „OLD:“; andere Formate werden nicht beschrieben), dann wird die Datei an ihrem Ort umbenannt.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
         <translation>Der ID3v1-Kommentar jeder Datei wird auf „OLD:“ und ihren alten Namen gesetzt (außer er beginnt schon mit „OLD:“), dann wird die Datei in Verzeichnisse unterhalb von %1 verschoben.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
         <translation>Der ID3v1-Kommentar jeder Datei wird auf „OLD:“ und ihren alten Namen gesetzt (außer er beginnt schon mit „OLD:“), dann wird die Datei an ihrem Ort umbenannt.</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>Der Testlauf dieser Dateien hat %Ln Datei aufgeführt: %1 umzubenennen, %2 mit Hinweisen, %3 fehlgeschlagen.</numerusform><numerusform>Der Testlauf dieser Dateien hat %Ln Dateien aufgeführt: %1 umzubenennen, %2 mit Hinweisen, %3 fehlgeschlagen.</numerusform></translation>
+        <translation>
+            <numerusform>Der Testlauf dieser Dateien hat %Ln Datei aufgeführt: %1 umzubenennen, %2 mit Hinweisen, %3 fehlgeschlagen.</numerusform>
+            <numerusform>Der Testlauf dieser Dateien hat %Ln Dateien aufgeführt: %1 umzubenennen, %2 mit Hinweisen, %3 fehlgeschlagen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>Letzten Lauf rückgängig machen</translation>
     </message>
     <message>
@@ -863,8 +897,78 @@ Journal: %1</source>
 Protokoll: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Quorvels Sonvira</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>„%1“ kann kein Dateiname sein: Ohne die Zeichen, die Dateinamen nicht enthalten können, bleibt nichts davon übrig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>„%1“ ist zu lang für einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>„%1“ ist schon der neue Name von Zeile %2.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>Eine Datei namens „%1“ existiert bereits in %2.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Nur Änderungen</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>Nur Probleme</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>Welche Zeilen die Tabelle zeigt: alle, nur die, deren Datei einen neuen Namen erhält, oder nur Fehler, Zeilen mit Hinweis, Dateien ohne Namen und übersprungene Einträge.
+Ausgeblendete Zeilen gehören weiterhin zum Lauf.</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>Angezeigte Zeilen</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Ansi&amp;cht:</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>Umzubenennende Zeilen ankreuzen (die Leertaste kreuzt die markierten Zeilen an oder ab); F2 oder ein Doppelklick bearbeitet einen neuen Namen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>Angekreuzte umbenennen (%n)</numerusform>
+            <numerusform>Angekreuzte umbenennen (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>Benennt die angekreuzten Zeilen des Testlaufs in die gezeigten neuen Namen um, ohne die Ordner erneut zu durchsuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>Die angekreuzte Datei des Testlaufs in %1 in den gezeigten neuen Namen umbenennen?
+
+Angekreuzt: %n</numerusform>
+            <numerusform>Die angekreuzten Dateien des Testlaufs in %1 in die gezeigten neuen Namen umbenennen?
+
+Angekreuzt: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

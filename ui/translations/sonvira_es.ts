@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
+        <comment>column title: the file&apos;s name before the run</comment>
         <translation>Nombre original</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>Nuevo nombre</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>Patrón personalizado</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>Sin información de etiquetas</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>Carpeta eliminada</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>La música de la carpeta va a varias carpetas</translation>
     </message>
@@ -309,42 +309,42 @@
         <translation>El patrón no es texto UTF-8 válido</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>El patrón no puede empezar por «/»</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
         <translation>Un nivel de carpeta entre dos «/» está vacío</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
         <translation>Un nivel de carpeta no puede ser «.» ni «..»</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>Una «}» no cierra ningún campo (escriba «}}» para el carácter)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>Un «]» no cierra ningún grupo (escriba «]]» para el carácter)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>El «[» no se cierra nunca</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>El patrón debe terminar con un nombre de archivo después de la última «/»</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>La «{» no se cierra nunca</translation>
     </message>
@@ -354,7 +354,7 @@
         <translation>El texto entre comillas no se cierra nunca</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
         <translation>El carácter «/» no puede formar parte de un texto entre comillas</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>Solo un campo numérico admite un ancho</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
         <translation>Se esperaba «|» o «}» después del campo</translation>
     </message>
@@ -395,63 +395,78 @@
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
         <translation>Deshaciendo ejecución: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>No se puede eliminar la carpeta. %1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
         <translation>Campo desconocido «%1»</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
         <translation>El carácter «%1» no puede formar parte de un nombre</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Tipo de datos no válido para «%1»</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>No se pudo guardar «%1»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln archivo</numerusform><numerusform>%Ln archivos</numerusform></translation>
+        <translation>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>%Ln por renombrar</numerusform><numerusform>%Ln por renombrar</numerusform></translation>
+        <translation>
+            <numerusform>%Ln por renombrar</numerusform>
+            <numerusform>%Ln por renombrar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>%Ln renombrado</numerusform><numerusform>%Ln renombrados</numerusform></translation>
+        <translation>
+            <numerusform>%Ln renombrado</numerusform>
+            <numerusform>%Ln renombrados</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>%Ln con error</numerusform><numerusform>%Ln con error</numerusform></translation>
+        <translation>
+            <numerusform>%Ln con error</numerusform>
+            <numerusform>%Ln con error</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>%Ln con nota</numerusform><numerusform>%Ln con notas</numerusform></translation>
+        <translation>
+            <numerusform>%Ln con nota</numerusform>
+            <numerusform>%Ln con notas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,26 +476,38 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln archivo acompañante por mover</numerusform><numerusform>%Ln archivos acompañantes por mover</numerusform></translation>
+        <translation>
+            <numerusform>%Ln archivo acompañante por mover</numerusform>
+            <numerusform>%Ln archivos acompañantes por mover</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln archivo acompañante movido</numerusform><numerusform>%Ln archivos acompañantes movidos</numerusform></translation>
+        <translation>
+            <numerusform>%Ln archivo acompañante movido</numerusform>
+            <numerusform>%Ln archivos acompañantes movidos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln carpeta por eliminar</numerusform><numerusform>%Ln carpetas por eliminar</numerusform></translation>
+        <translation>
+            <numerusform>%Ln carpeta por eliminar</numerusform>
+            <numerusform>%Ln carpetas por eliminar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln carpeta eliminada</numerusform><numerusform>%Ln carpetas eliminadas</numerusform></translation>
+        <translation>
+            <numerusform>%Ln carpeta eliminada</numerusform>
+            <numerusform>%Ln carpetas eliminadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -544,10 +571,10 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
         <translation>Campos entre llaves: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} rellena un número con ceros; {albumartist|artist|"Unknown"} toma el primero que no esté vacío.
+{track:2} rellena un número con ceros; {albumartist|artist|&quot;Unknown&quot;} toma el primero que no esté vacío.
 [...] se omite cuando un campo que contiene está vacío; «/» empieza una carpeta dentro de la carpeta de destino.</translation>
     </message>
     <message>
@@ -559,19 +586,19 @@
         <translation>&amp;Numerar nombres repetidos</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
         <translation>Un archivo cuyo nombre nuevo ya existe recibe « (2)», « (3)»… antes de su extensión,
 en lugar de quedarse donde está con una nota.</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (en el carácter %2)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
+        <comment>where the example line&apos;s name comes from</comment>
         <translation>etiqueta de ejemplo</translation>
     </message>
     <message>
@@ -621,6 +648,10 @@ en lugar de quedarse donde está con una nota.</translation>
         <comment>column title: the note of a row</comment>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Editado: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
@@ -645,7 +676,7 @@ en lugar de quedarse donde está con una nota.</translation>
         <translation>Acerca de Sonvira</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -696,7 +727,7 @@ Sin marcar, los nombres conservan solo letras de Europa occidental.</translation
         <translation>Or&amp;denar</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
         <translation>Con un método que mueve archivos: las portadas y otros archivos acompañantes (%1) siguen a su álbum, la letra de una pista sigue a la pista, y se eliminan las carpetas que la ejecución deja sin música.
 Las pruebas muestran lo que haría; Deshacer lo devuelve todo a su sitio.</translation>
@@ -707,13 +738,13 @@ Las pruebas muestran lo que haría; Deshacer lo devuelve todo a su sitio.</trans
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
         <translation>Nombra también archivos FLAC, Ogg Vorbis, Opus y MP4/M4A a partir de sus propias etiquetas; cada uno conserva su extensión.
 Solo los archivos MP3 reciben su nombre antiguo como marca; el registro de la ejecución guarda cada nombre antiguo para deshacer.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
         <translation>Codificación de textos antiguos: la página de códigos de los textos de etiquetas guardados en un byte (ID3v1, y textos ID3v2 marcados como Latin-1) por programas de otros países.
 «Automática» la determina para cada carpeta a partir de los textos de todos sus archivos. Sin «Conservar todas las letras», los nombres conservan solo letras de Europa occidental.</translation>
     </message>
@@ -776,7 +807,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>&amp;Iniciar renombrado</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>«Carpeta» debe ser una ruta completa (que empiece por /), no «%1».</translation>
     </message>
     <message>
@@ -784,11 +815,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>No se encuentra la carpeta: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
         <translation>«Carpeta de destino» está vacía. Escriba la ruta completa de la carpeta a la que se moverán los archivos.</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>«Carpeta de destino» debe ser una ruta completa (que empiece por /), no «%1».</translation>
     </message>
     <message>
@@ -812,28 +843,31 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Método: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
         <translation>El comentario ID3v1 de cada archivo MP3 pasa a ser «OLD:» y su nombre antiguo (salvo que ya empiece por «OLD:»; los demás formatos no se escriben), y luego el archivo se mueve a carpetas dentro de %1.</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
         <translation>El comentario ID3v1 de cada archivo MP3 pasa a ser «OLD:» y su nombre antiguo (salvo que ya empiece por «OLD:»; los demás formatos no se escriben), y luego el archivo se renombra donde está.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
         <translation>El comentario ID3v1 de cada archivo pasa a ser «OLD:» y su nombre antiguo (salvo que ya empiece por «OLD:»), y luego el archivo se mueve a carpetas dentro de %1.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
         <translation>El comentario ID3v1 de cada archivo pasa a ser «OLD:» y su nombre antiguo (salvo que ya empiece por «OLD:»), y luego el archivo se renombra donde está.</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>La prueba de estos archivos listó %Ln archivo: %1 por renombrar, %2 con notas, %3 con error.</numerusform><numerusform>La prueba de estos archivos listó %Ln archivos: %1 por renombrar, %2 con notas, %3 con error.</numerusform></translation>
+        <translation>
+            <numerusform>La prueba de estos archivos listó %Ln archivo: %1 por renombrar, %2 con notas, %3 con error.</numerusform>
+            <numerusform>La prueba de estos archivos listó %Ln archivos: %1 por renombrar, %2 con notas, %3 con error.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>Deshacer la última ejecución</translation>
     </message>
     <message>
@@ -863,8 +897,78 @@ Journal: %1</source>
 Registro: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Sonvira de Quorvel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>«%1» no puede ser un nombre de archivo: no queda nada de él al quitar los caracteres que un nombre de archivo no puede contener.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>«%1» es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>«%1» ya es el nombre nuevo de la fila %2.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>Ya existe un archivo llamado «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Solo cambios</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>Solo problemas</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>Qué filas muestra la tabla: todas, solo las de los archivos que reciben un nombre nuevo, o solo los errores, las filas con nota, los archivos sin nombre y las entradas omitidas.
+Las filas ocultas siguen formando parte de la ejecución.</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>Filas visibles</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Filas visi&amp;bles:</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>Marque las filas que desea renombrar (Espacio marca o desmarca las filas seleccionadas); F2 o un doble clic edita un nombre nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>Renombrar marcados (%n)</numerusform>
+            <numerusform>Renombrar marcados (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>Renombra las filas marcadas de la prueba con los nombres nuevos mostrados, sin volver a recorrer las carpetas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>¿Renombrar el archivo marcado de la prueba en %1 con el nombre nuevo mostrado?
+
+Marcados: %n</numerusform>
+            <numerusform>¿Renombrar los archivos marcados de la prueba en %1 con los nombres nuevos mostrados?
+
+Marcados: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>Orig Loc</source>
         <comment>column title: the folder a file was found in</comment>
-        <translation>Emplacement d'origine</translation>
+        <translation>Emplacement d&apos;origine</translation>
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
-        <translation>Nom d'origine</translation>
+        <comment>column title: the file&apos;s name before the run</comment>
+        <translation>Nom d&apos;origine</translation>
     </message>
     <message>
         <source>New Loc</source>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>Nouveau nom</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>Modèle personnalisé</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>Aucune information de balise</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>Dossier supprimé</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>La musique du dossier part dans plusieurs dossiers</translation>
     </message>
@@ -251,12 +251,12 @@
     <message>
         <source>Changed since the run; left alone</source>
         <comment>table cell: undo</comment>
-        <translation>Modifié depuis l'exécution ; laissé tel quel</translation>
+        <translation>Modifié depuis l&apos;exécution&#xa0;; laissé tel quel</translation>
     </message>
     <message>
         <source>Found neither at its new path nor at its old one</source>
         <comment>table cell: undo</comment>
-        <translation>Introuvable à son nouveau chemin comme à l'ancien</translation>
+        <translation>Introuvable à son nouveau chemin comme à l&apos;ancien</translation>
     </message>
     <message>
         <source>Folder Restored</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Stream write error</source>
         <comment>error: a file could not be written</comment>
-        <translation>Erreur d'écriture du fichier</translation>
+        <translation>Erreur d&apos;écriture du fichier</translation>
     </message>
     <message>
         <source>The pattern is empty</source>
@@ -306,57 +306,57 @@
     <message>
         <source>The pattern is not valid UTF-8 text</source>
         <comment>pattern fault</comment>
-        <translation>Le modèle n'est pas un texte UTF-8 valide</translation>
+        <translation>Le modèle n&apos;est pas un texte UTF-8 valide</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
-        <translation>Le modèle ne peut pas commencer par « / »</translation>
+        <translation>Le modèle ne peut pas commencer par «&#xa0;/&#xa0;»</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
-        <translation>Un niveau de dossier entre deux « / » est vide</translation>
+        <translation>Un niveau de dossier entre deux «&#xa0;/&#xa0;» est vide</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
-        <translation>Un niveau de dossier ne peut pas être « . » ni « .. »</translation>
+        <translation>Un niveau de dossier ne peut pas être «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;»</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
-        <translation>Un « } » ne ferme aucun champ (écrivez « }} » pour le caractère)</translation>
+        <translation>Un «&#xa0;}&#xa0;» ne ferme aucun champ (écrivez «&#xa0;}}&#xa0;» pour le caractère)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
-        <translation>Un « ] » ne ferme aucun groupe (écrivez « ]] » pour le caractère)</translation>
+        <translation>Un «&#xa0;]&#xa0;» ne ferme aucun groupe (écrivez «&#xa0;]]&#xa0;» pour le caractère)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
-        <translation>Le « [ » n'est jamais fermé</translation>
+        <translation>Le «&#xa0;[&#xa0;» n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
-        <translation>Le modèle doit se terminer par un nom de fichier après le dernier « / »</translation>
+        <translation>Le modèle doit se terminer par un nom de fichier après le dernier «&#xa0;/&#xa0;»</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
-        <translation>Le « { » n'est jamais fermé</translation>
+        <translation>Le «&#xa0;{&#xa0;» n&apos;est jamais fermé</translation>
     </message>
     <message>
         <source>The quoted text is never closed</source>
         <comment>pattern fault</comment>
-        <translation>Le texte entre guillemets n'est jamais fermé</translation>
+        <translation>Le texte entre guillemets n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
-        <translation>Le caractère « / » ne peut pas figurer dans un texte entre guillemets</translation>
+        <translation>Le caractère «&#xa0;/&#xa0;» ne peut pas figurer dans un texte entre guillemets</translation>
     </message>
     <message>
         <source>A quoted text must end the field</source>
@@ -379,9 +379,9 @@
         <translation>Seul un champ numérique accepte une largeur</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
-        <translation>« | » ou « } » attendu après le champ</translation>
+        <translation>«&#xa0;|&#xa0;» ou «&#xa0;}&#xa0;» attendu après le champ</translation>
     </message>
     <message>
         <source>A control character cannot be part of a name</source>
@@ -391,67 +391,82 @@
     <message>
         <source>Processing Directory: %1</source>
         <comment>status bar; %1 is a folder</comment>
-        <translation>Traitement du dossier : %1</translation>
+        <translation>Traitement du dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
-        <translation>Annulation de l'exécution : %1</translation>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
+        <translation>Annulation de l&apos;exécution&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>Impossible de supprimer le dossier. %1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
-        <translation>Champ inconnu « %1 »</translation>
+        <translation>Champ inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
-        <translation>Le caractère « %1 » ne peut pas figurer dans un nom</translation>
+        <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas figurer dans un nom</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
-        <translation>Impossible d'enregistrer « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln fichier</numerusform><numerusform>%Ln fichiers</numerusform></translation>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>%Ln à renommer</numerusform><numerusform>%Ln à renommer</numerusform></translation>
+        <translation>
+            <numerusform>%Ln à renommer</numerusform>
+            <numerusform>%Ln à renommer</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>%Ln renommé</numerusform><numerusform>%Ln renommés</numerusform></translation>
+        <translation>
+            <numerusform>%Ln renommé</numerusform>
+            <numerusform>%Ln renommés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>%Ln en échec</numerusform><numerusform>%Ln en échec</numerusform></translation>
+        <translation>
+            <numerusform>%Ln en échec</numerusform>
+            <numerusform>%Ln en échec</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>%Ln avec remarque</numerusform><numerusform>%Ln avec remarques</numerusform></translation>
+        <translation>
+            <numerusform>%Ln avec remarque</numerusform>
+            <numerusform>%Ln avec remarques</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,42 +476,54 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln fichier associé à déplacer</numerusform><numerusform>%Ln fichiers associés à déplacer</numerusform></translation>
+        <translation>
+            <numerusform>%Ln fichier associé à déplacer</numerusform>
+            <numerusform>%Ln fichiers associés à déplacer</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln fichier associé déplacé</numerusform><numerusform>%Ln fichiers associés déplacés</numerusform></translation>
+        <translation>
+            <numerusform>%Ln fichier associé déplacé</numerusform>
+            <numerusform>%Ln fichiers associés déplacés</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln dossier à supprimer</numerusform><numerusform>%Ln dossiers à supprimer</numerusform></translation>
+        <translation>
+            <numerusform>%Ln dossier à supprimer</numerusform>
+            <numerusform>%Ln dossiers à supprimer</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln dossier supprimé</numerusform><numerusform>%Ln dossiers supprimés</numerusform></translation>
+        <translation>
+            <numerusform>%Ln dossier supprimé</numerusform>
+            <numerusform>%Ln dossiers supprimés</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>Done Processing (stopped): %1</source>
         <comment>end-status line; %1 is its counts</comment>
-        <translation>Traitement terminé (interrompu) : %1</translation>
+        <translation>Traitement terminé (interrompu)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Done Processing: %1</source>
         <comment>end-status line; %1 is its counts</comment>
-        <translation>Traitement terminé : %1</translation>
+        <translation>Traitement terminé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the filter also applies to folder names</source>
         <comment>end-status line when no file was found; %1 is the line</comment>
-        <translation>%1 ; le filtre s'applique aussi aux noms de dossiers</translation>
+        <translation>%1&#xa0;; le filtre s&apos;applique aussi aux noms de dossiers</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -544,11 +571,11 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
-        <translation>Champs entre accolades : {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} complète un nombre par des zéros ; {albumartist|artist|"Unknown"} prend le premier qui n'est pas vide.
-[...] est omis quand un champ qu'il contient est vide ; « / » commence un dossier sous le dossier de destination.</translation>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
+        <translation>Champs entre accolades&#xa0;: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
+{track:2} complète un nombre par des zéros&#xa0;; {albumartist|artist|&quot;Unknown&quot;} prend le premier qui n&apos;est pas vide.
+[...] est omis quand un champ qu&apos;il contient est vide&#xa0;; «&#xa0;/&#xa0;» commence un dossier sous le dossier de destination.</translation>
     </message>
     <message>
         <source>Patt&amp;ern Help</source>
@@ -559,28 +586,28 @@
         <translation>&amp;Numéroter les noms en conflit</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
-        <translation>Un fichier dont le nouveau nom est déjà pris reçoit «  (2) », «  (3) »… avant son extension,
+        <translation>Un fichier dont le nouveau nom est déjà pris reçoit «&#xa0; (2)&#xa0;», «&#xa0; (3)&#xa0;»… avant son extension,
 au lieu de rester en place avec une remarque.</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (au caractère %2)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
-        <translation>balise d'exemple</translation>
+        <comment>where the example line&apos;s name comes from</comment>
+        <translation>balise d&apos;exemple</translation>
     </message>
     <message>
         <source>Example (%1): no name, the file keeps its own</source>
-        <translation>Exemple (%1) : aucun nom, le fichier garde le sien</translation>
+        <translation>Exemple (%1)&#xa0;: aucun nom, le fichier garde le sien</translation>
     </message>
     <message>
         <source>Example (%1): %2</source>
-        <translation>Exemple (%1) : %2</translation>
+        <translation>Exemple (%1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -621,12 +648,16 @@ au lieu de rester en place avec une remarque.</translation>
         <comment>column title: the note of a row</comment>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Modifié&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
     <message>
         <source>The help page is missing: %1</source>
-        <translation>La page d'aide est introuvable : %1</translation>
+        <translation>La page d&apos;aide est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sonvira Help</source>
@@ -636,7 +667,7 @@ au lieu de rester en place avec une remarque.</translation>
         <source>The version page could not be opened: no web browser is set up on this desktop.
 
 %1</source>
-        <translation>Impossible d'ouvrir la page des versions : aucun navigateur web n'est configuré sur ce bureau.
+        <translation>Impossible d&apos;ouvrir la page des versions&#xa0;: aucun navigateur web n&apos;est configuré sur ce bureau.
 
 %1</translation>
     </message>
@@ -645,7 +676,7 @@ au lieu de rester en place avec une remarque.</translation>
         <translation>À propos de Sonvira</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -654,19 +685,19 @@ Settings file: %2</source>
 
 Donne aux fichiers MP3 des noms cohérents tirés de leurs balises ID3.
 
-Fichier de paramètres : %2</translation>
+Fichier de paramètres&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder could not be opened: no file manager is set up on this desktop.
 
 %1</source>
-        <translation>Impossible d'ouvrir le dossier : aucun gestionnaire de fichiers n'est configuré sur ce bureau.
+        <translation>Impossible d&apos;ouvrir le dossier&#xa0;: aucun gestionnaire de fichiers n&apos;est configuré sur ce bureau.
 
 %1</translation>
     </message>
     <message>
         <source>&amp;Directory (Enter a Directory or Click Browse Button)</source>
-        <translation>&amp;Dossier (saisissez un dossier ou cliquez sur « … »)</translation>
+        <translation>&amp;Dossier (saisissez un dossier ou cliquez sur «&#xa0;…&#xa0;»)</translation>
     </message>
     <message>
         <source>...</source>
@@ -688,18 +719,18 @@ Fichier de paramètres : %2</translation>
     <message>
         <source>New names keep every letter of the tags, accents and other scripts included; only what file systems refuse is left out.
 Unticked, names keep Western European letters only.</source>
-        <translation>Les nouveaux noms gardent chaque lettre des balises, accents et autres écritures compris ; seul ce que les systèmes de fichiers refusent est omis.
-Décoché, les noms ne gardent que les lettres d'Europe occidentale.</translation>
+        <translation>Les nouveaux noms gardent chaque lettre des balises, accents et autres écritures compris&#xa0;; seul ce que les systèmes de fichiers refusent est omis.
+Décoché, les noms ne gardent que les lettres d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>Tid&amp;y Up</source>
         <translation>Ran&amp;ger</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
-        <translation>Avec une méthode qui déplace les fichiers : les pochettes et autres fichiers associés (%1) suivent leur album, les paroles d'une piste suivent la piste, et les dossiers que l'exécution vide de leur musique sont supprimés.
-Les tests montrent ce qui serait fait ; l'annulation remet tout en place.</translation>
+        <translation>Avec une méthode qui déplace les fichiers&#xa0;: les pochettes et autres fichiers associés (%1) suivent leur album, les paroles d&apos;une piste suivent la piste, et les dossiers que l&apos;exécution vide de leur musique sont supprimés.
+Les tests montrent ce qui serait fait&#xa0;; l&apos;annulation remet tout en place.</translation>
     </message>
     <message>
         <source>All Aud&amp;io Formats</source>
@@ -707,15 +738,15 @@ Les tests montrent ce qui serait fait ; l'annulation remet tout en place.</tran
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
-        <translation>Nomme aussi les fichiers FLAC, Ogg Vorbis, Opus et MP4/M4A d'après leurs propres balises ; chacun garde son extension.
-Seuls les fichiers MP3 reçoivent leur ancien nom en commentaire ; le journal de l'exécution garde chaque ancien nom pour l'annulation.</translation>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
+        <translation>Nomme aussi les fichiers FLAC, Ogg Vorbis, Opus et MP4/M4A d&apos;après leurs propres balises&#xa0;; chacun garde son extension.
+Seuls les fichiers MP3 reçoivent leur ancien nom en commentaire&#xa0;; le journal de l&apos;exécution garde chaque ancien nom pour l&apos;annulation.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
-        <translation>Encodage des anciens textes : la page de codes des textes de balises stockés sur un octet (ID3v1, et textes ID3v2 marqués Latin-1) par des logiciels d'autres pays.
-« Automatique » la détermine pour chaque dossier d'après les textes de tous ses fichiers. Sans « Garder toutes les lettres », les noms ne gardent que les lettres d'Europe occidentale.</translation>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
+        <translation>Encodage des anciens textes&#xa0;: la page de codes des textes de balises stockés sur un octet (ID3v1, et textes ID3v2 marqués Latin-1) par des logiciels d&apos;autres pays.
+«&#xa0;Automatique&#xa0;» la détermine pour chaque dossier d&apos;après les textes de tous ses fichiers. Sans «&#xa0;Garder toutes les lettres&#xa0;», les noms ne gardent que les lettres d&apos;Europe occidentale.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding</source>
@@ -741,11 +772,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
     </message>
     <message>
         <source>View &amp;Help</source>
-        <translation>Afficher l'&amp;aide</translation>
+        <translation>Afficher l&apos;&amp;aide</translation>
     </message>
     <message>
         <source>Directory &amp;To Move Files To (Enter a Directory or Click Browse Button)</source>
-        <translation>Dossier de des&amp;tination (saisissez un dossier ou cliquez sur « … »)</translation>
+        <translation>Dossier de des&amp;tination (saisissez un dossier ou cliquez sur «&#xa0;…&#xa0;»)</translation>
     </message>
     <message>
         <source>Check For &amp;Upgrades</source>
@@ -776,64 +807,67 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>&amp;Commencer le renommage</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
-        <translation>« Dossier » doit être un chemin complet (commençant par /), et non « %1 ».</translation>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
+        <translation>«&#xa0;Dossier&#xa0;» doit être un chemin complet (commençant par /), et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to Locate Directory: %1</source>
-        <translation>Dossier introuvable : %1</translation>
+        <translation>Dossier introuvable&#xa0;: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
-        <translation>« Dossier de destination » est vide. Saisissez le chemin complet du dossier vers lequel déplacer les fichiers.</translation>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <translation>«&#xa0;Dossier de destination&#xa0;» est vide. Saisissez le chemin complet du dossier vers lequel déplacer les fichiers.</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
-        <translation>« Dossier de destination » doit être un chemin complet (commençant par /), et non « %1 ».</translation>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
+        <translation>«&#xa0;Dossier de destination&#xa0;» doit être un chemin complet (commençant par /), et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Rename the audio files in %1 and its sub-directories?</source>
-        <translation>Renommer les fichiers audio de %1 et de ses sous-dossiers ?</translation>
+        <translation>Renommer les fichiers audio de %1 et de ses sous-dossiers&#xa0;?</translation>
     </message>
     <message>
         <source>Rename the audio files in %1?</source>
-        <translation>Renommer les fichiers audio de %1 ?</translation>
+        <translation>Renommer les fichiers audio de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Rename the MP3 files in %1 and its sub-directories?</source>
-        <translation>Renommer les fichiers MP3 de %1 et de ses sous-dossiers ?</translation>
+        <translation>Renommer les fichiers MP3 de %1 et de ses sous-dossiers&#xa0;?</translation>
     </message>
     <message>
         <source>Rename the MP3 files in %1?</source>
-        <translation>Renommer les fichiers MP3 de %1 ?</translation>
+        <translation>Renommer les fichiers MP3 de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Method: %1</source>
-        <translation>Méthode : %1</translation>
+        <translation>Méthode&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
-        <translation>Le commentaire ID3v1 de chaque fichier MP3 reçoit « OLD: » suivi de son ancien nom (sauf s'il commence déjà par « OLD: » ; les autres formats ne sont pas modifiés), puis le fichier est déplacé dans des dossiers sous %1.</translation>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
+        <translation>Le commentaire ID3v1 de chaque fichier MP3 reçoit «&#xa0;OLD:&#xa0;» suivi de son ancien nom (sauf s&apos;il commence déjà par «&#xa0;OLD:&#xa0;»&#xa0;; les autres formats ne sont pas modifiés), puis le fichier est déplacé dans des dossiers sous %1.</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
-        <translation>Le commentaire ID3v1 de chaque fichier MP3 reçoit « OLD: » suivi de son ancien nom (sauf s'il commence déjà par « OLD: » ; les autres formats ne sont pas modifiés), puis le fichier est renommé sur place.</translation>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
+        <translation>Le commentaire ID3v1 de chaque fichier MP3 reçoit «&#xa0;OLD:&#xa0;» suivi de son ancien nom (sauf s&apos;il commence déjà par «&#xa0;OLD:&#xa0;»&#xa0;; les autres formats ne sont pas modifiés), puis le fichier est renommé sur place.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
-        <translation>Le commentaire ID3v1 de chaque fichier reçoit « OLD: » suivi de son ancien nom (sauf s'il commence déjà par « OLD: »), puis le fichier est déplacé dans des dossiers sous %1.</translation>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
+        <translation>Le commentaire ID3v1 de chaque fichier reçoit «&#xa0;OLD:&#xa0;» suivi de son ancien nom (sauf s&apos;il commence déjà par «&#xa0;OLD:&#xa0;»), puis le fichier est déplacé dans des dossiers sous %1.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
-        <translation>Le commentaire ID3v1 de chaque fichier reçoit « OLD: » suivi de son ancien nom (sauf s'il commence déjà par « OLD: »), puis le fichier est renommé sur place.</translation>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
+        <translation>Le commentaire ID3v1 de chaque fichier reçoit «&#xa0;OLD:&#xa0;» suivi de son ancien nom (sauf s&apos;il commence déjà par «&#xa0;OLD:&#xa0;»), puis le fichier est renommé sur place.</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>Le test de ces fichiers a listé %Ln fichier : %1 à renommer, %2 avec remarques, %3 en échec.</numerusform><numerusform>Le test de ces fichiers a listé %Ln fichiers : %1 à renommer, %2 avec remarques, %3 en échec.</numerusform></translation>
+        <translation>
+            <numerusform>Le test de ces fichiers a listé %Ln fichier&#xa0;: %1 à renommer, %2 avec remarques, %3 en échec.</numerusform>
+            <numerusform>Le test de ces fichiers a listé %Ln fichiers&#xa0;: %1 à renommer, %2 avec remarques, %3 en échec.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>Annuler la dernière exécution</translation>
     </message>
     <message>
@@ -845,26 +879,96 @@ To take back: %1
 Left alone (the table says why): %2
 
 Journal: %3</source>
-        <translation>Annuler la dernière exécution de renommage ?
+        <translation>Annuler la dernière exécution de renommage&#xa0;?
 
-Les fichiers du tableau reprennent leurs anciens noms et dossiers, avec leurs blocs ID3v1 tels qu'avant l'exécution ; les dossiers créés par l'exécution sont supprimés une fois vides.
+Les fichiers du tableau reprennent leurs anciens noms et dossiers, avec leurs blocs ID3v1 tels qu&apos;avant l&apos;exécution&#xa0;; les dossiers créés par l&apos;exécution sont supprimés une fois vides.
 
-À rétablir : %1
-Laissés tels quels (le tableau dit pourquoi) : %2
+À rétablir&#xa0;: %1
+Laissés tels quels (le tableau dit pourquoi)&#xa0;: %2
 
-Journal : %3</translation>
+Journal&#xa0;: %3</translation>
     </message>
     <message>
         <source>Nothing of the last rename run is left to undo: its files are back where they were, or the table says why they cannot be taken back.
 
 Journal: %1</source>
-        <translation>Il ne reste rien à annuler de la dernière exécution de renommage : ses fichiers sont revenus à leur place, ou le tableau dit pourquoi ils ne peuvent pas être rétablis.
+        <translation>Il ne reste rien à annuler de la dernière exécution de renommage&#xa0;: ses fichiers sont revenus à leur place, ou le tableau dit pourquoi ils ne peuvent pas être rétablis.
 
-Journal : %1</translation>
+Journal&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Sonvira de Quorvel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de fichier&#xa0;: il n&apos;en reste rien une fois retirés les caractères qu&apos;un nom de fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>«&#xa0;%1&#xa0;» est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà le nouveau nom de la ligne %2.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Modifications uniquement</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>Problèmes uniquement</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>Les lignes que le tableau affiche&#xa0;: toutes, seulement celles dont le fichier reçoit un nouveau nom, ou seulement les échecs, les lignes avec une remarque, les fichiers sans nom et les entrées ignorées.
+Les lignes masquées font toujours partie de l&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>Lignes affichées</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Affic&amp;her&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>Cochez les lignes à renommer (Espace coche ou décoche les lignes sélectionnées)&#xa0;; F2 ou un double-clic modifie un nouveau nom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>Renommer les cochés (%n)</numerusform>
+            <numerusform>Renommer les cochés (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>Renomme les lignes cochées du test avec les nouveaux noms affichés, sans parcourir à nouveau les dossiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>Renommer le fichier coché du test dans %1 avec le nouveau nom affiché&#xa0;?
+
+Coché&#xa0;: %n</numerusform>
+            <numerusform>Renommer les fichiers cochés du test dans %1 avec les nouveaux noms affichés&#xa0;?
+
+Cochés&#xa0;: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
+        <comment>column title: the file&apos;s name before the run</comment>
         <translation>元の名前</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>新しい名前</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>カスタムパターン</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>タグ情報なし</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>フォルダーを削除</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>フォルダーの音楽が複数のフォルダーに分かれます</translation>
     </message>
@@ -309,42 +309,42 @@
         <translation>パターンが正しい UTF-8 テキストではありません</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>パターンは「/」で始められません</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
         <translation>2 つの「/」の間のフォルダー階層が空です</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
         <translation>フォルダー階層を「.」や「..」にはできません</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>「}」で閉じるフィールドがありません (文字そのものは「}}」と書きます)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>「]」で閉じるグループがありません (文字そのものは「]]」と書きます)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>「[」が閉じられていません</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>パターンは最後の「/」の後をファイル名で終える必要があります</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>「{」が閉じられていません</translation>
     </message>
@@ -354,7 +354,7 @@
         <translation>引用符で囲んだテキストが閉じられていません</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
         <translation>引用符で囲んだテキストに「/」は使えません</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>幅を指定できるのは数値フィールドだけです</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
         <translation>フィールドの後には「|」か「}」が必要です</translation>
     </message>
@@ -395,63 +395,73 @@
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
         <translation>実行を元に戻しています: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
         <translation>ファイル「%1」を開けません。%2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>フォルダーを削除できません。%1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
         <translation>不明なフィールド「%1」</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
         <translation>名前に文字「%1」は使えません</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>「%1」のデータ型が正しくありません</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>「%1」を保存できませんでした</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln 個のファイル</numerusform></translation>
+        <translation>
+            <numerusform>%Ln 個のファイル</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>変更予定 %Ln</numerusform></translation>
+        <translation>
+            <numerusform>変更予定 %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>変更済み %Ln</numerusform></translation>
+        <translation>
+            <numerusform>変更済み %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>失敗 %Ln</numerusform></translation>
+        <translation>
+            <numerusform>失敗 %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>注記あり %Ln</numerusform></translation>
+        <translation>
+            <numerusform>注記あり %Ln</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,26 +471,34 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>移動予定の関連ファイル %Ln</numerusform></translation>
+        <translation>
+            <numerusform>移動予定の関連ファイル %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>移動した関連ファイル %Ln</numerusform></translation>
+        <translation>
+            <numerusform>移動した関連ファイル %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>削除予定のフォルダー %Ln</numerusform></translation>
+        <translation>
+            <numerusform>削除予定のフォルダー %Ln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>削除したフォルダー %Ln</numerusform></translation>
+        <translation>
+            <numerusform>削除したフォルダー %Ln</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1、%2、%3</translation>
     </message>
     <message>
@@ -544,10 +562,10 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
         <translation>波かっこで囲むフィールド: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}
-{track:2} は数字をゼロで埋めます。{albumartist|artist|"Unknown"} は空でない最初のものを使います。
+{track:2} は数字をゼロで埋めます。{albumartist|artist|&quot;Unknown&quot;} は空でない最初のものを使います。
 [...] は中のフィールドが空なら省かれます。「/」は移動先フォルダーの下のフォルダーを始めます。</translation>
     </message>
     <message>
@@ -559,19 +577,19 @@
         <translation>重複する名前に番号を付ける(&amp;N)</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
         <translation>新しい名前がすでに使われているファイルには、拡張子の前に「 (2)」「 (3)」… を付けます。
 注記を付けてその場に残すことはしません。</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (%2 文字目)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
+        <comment>where the example line&apos;s name comes from</comment>
         <translation>サンプルのタグ</translation>
     </message>
     <message>
@@ -621,6 +639,10 @@ instead of staying where it is with a note.</source>
         <comment>column title: the note of a row</comment>
         <translation>注記</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>編集済み: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
@@ -645,7 +667,7 @@ instead of staying where it is with a note.</source>
         <translation>Sonvira について</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -696,7 +718,7 @@ Unticked, names keep Western European letters only.</source>
         <translation>整理(&amp;Y)</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
         <translation>ファイルを移動する付け方のとき: ジャケット画像などの関連ファイル (%1) はアルバムに、歌詞はトラックに付いて移動し、実行で音楽がなくなったフォルダーは削除されます。
 テスト実行では何が行われるかを表示します。元に戻すとすべて元どおりになります。</translation>
@@ -707,13 +729,13 @@ Test runs show what it would do; Undo puts everything back.</source>
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
         <translation>FLAC、Ogg Vorbis、Opus、MP4/M4A のファイルにもそれぞれのタグから名前を付けます。拡張子はそのままです。
 元の名前が書き込まれるのは MP3 ファイルだけです。実行の記録には元に戻すためにすべての元の名前が残ります。</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
         <translation>古いテキストのエンコーディング: 他の国のタグ編集ソフトが 1 バイト文字で保存したタグのテキスト (ID3v1、および Latin-1 と記された ID3v2 のテキスト) のコードページです。
 「自動」はフォルダーごとに、そのすべてのファイルのテキストから判断します。「すべての文字を残す」がオフのときは、西ヨーロッパの文字だけを残します。</translation>
     </message>
@@ -776,7 +798,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>名前の変更を開始(&amp;B)</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>「フォルダー」は完全なパス (/ で始まるもの) で指定してください。「%1」は使えません。</translation>
     </message>
     <message>
@@ -784,11 +806,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>フォルダーが見つかりません: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
         <translation>「移動先のフォルダー」が空です。ファイルの移動先となるフォルダーの完全なパスを入力してください。</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>「移動先のフォルダー」は完全なパス (/ で始まるもの) で指定してください。「%1」は使えません。</translation>
     </message>
     <message>
@@ -812,28 +834,30 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>付け方: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
         <translation>各 MP3 ファイルの ID3v1 コメントを「OLD:」と元の名前にし (すでに「OLD:」で始まる場合を除きます。他の形式には書き込みません)、その後ファイルを %1 の下のフォルダーに移動します。</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
         <translation>各 MP3 ファイルの ID3v1 コメントを「OLD:」と元の名前にし (すでに「OLD:」で始まる場合を除きます。他の形式には書き込みません)、その後ファイルをその場で名前変更します。</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
         <translation>各ファイルの ID3v1 コメントを「OLD:」と元の名前にし (すでに「OLD:」で始まる場合を除きます)、その後ファイルを %1 の下のフォルダーに移動します。</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
         <translation>各ファイルの ID3v1 コメントを「OLD:」と元の名前にし (すでに「OLD:」で始まる場合を除きます)、その後ファイルをその場で名前変更します。</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>これらのファイルのテスト実行では %Ln 個のファイルが表示されました: 変更予定 %1、注記あり %2、失敗 %3。</numerusform></translation>
+        <translation>
+            <numerusform>これらのファイルのテスト実行では %Ln 個のファイルが表示されました: 変更予定 %1、注記あり %2、失敗 %3。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>前回の実行を元に戻す</translation>
     </message>
     <message>
@@ -863,8 +887,74 @@ Journal: %1</source>
 記録: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Quorvel の Sonvira</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>「%1」はファイル名にできません。ファイル名に使えない文字を除くと何も残りません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>「%1」はファイル名としては長すぎます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>「%1」はすでに %2 行目の新しい名前です。</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>「%1」という名前のファイルが %2 にすでにあります。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>変更のみ</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>問題のみ</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>表に表示する行: すべて、新しい名前が付くファイルの行のみ、または失敗、注記のある行、名前のないファイル、スキップした項目のみ。
+非表示の行も実行の対象です。</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>表示する行</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>表示(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>名前を変更する行にチェックを付けます (Space キーで選択した行のチェックを切り替え)。F2 キーまたはダブルクリックで新しい名前を編集します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>チェックした行の名前を変更 (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>テスト実行でチェックした行の名前を、フォルダーを調べ直さずに、表示されている新しい名前に変更します</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>%1 にあるテスト実行のチェックしたファイルの名前を、表示されている新しい名前に変更しますか？
+
+チェックした数: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
+        <comment>column title: the file&apos;s name before the run</comment>
         <translation>Pierwotna nazwa</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>Nowa nazwa</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>Własny wzorzec</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>Brak informacji w znacznikach</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>Katalog usunięty</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>Muzyka z katalogu trafia do kilku katalogów</translation>
     </message>
@@ -309,42 +309,42 @@
         <translation>Wzorzec nie jest poprawnym tekstem UTF-8</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Wzorzec nie może zaczynać się od „/”</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
         <translation>Poziom katalogu między dwoma „/” jest pusty</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
         <translation>Poziom katalogu nie może być „.” ani „..”</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>„}” nie zamyka żadnego pola (aby uzyskać sam znak, wpisz „}}”)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>„]” nie zamyka żadnej grupy (aby uzyskać sam znak, wpisz „]]”)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>„[” nie zostaje zamknięty</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Wzorzec musi kończyć się nazwą pliku po ostatnim „/”</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>„{” nie zostaje zamknięty</translation>
     </message>
@@ -354,7 +354,7 @@
         <translation>Tekst w cudzysłowie nie zostaje zamknięty</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
         <translation>Znak „/” nie może być częścią tekstu w cudzysłowie</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>Szerokość przyjmuje tylko pole liczbowe</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
         <translation>Po polu oczekiwano „|” lub „}”</translation>
     </message>
@@ -395,63 +395,83 @@
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
         <translation>Cofanie przebiegu: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
         <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>Nie można usunąć katalogu. %1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
         <translation>Nieznane pole „%1”</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
         <translation>Znak „%1” nie może być częścią nazwy</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Nieprawidłowy typ danych dla „%1”</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Nie udało się zapisać „%1”</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln plik</numerusform><numerusform>%Ln pliki</numerusform><numerusform>%Ln plików</numerusform></translation>
+        <translation>
+            <numerusform>%Ln plik</numerusform>
+            <numerusform>%Ln pliki</numerusform>
+            <numerusform>%Ln plików</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>%Ln do zmiany nazwy</numerusform><numerusform>%Ln do zmiany nazwy</numerusform><numerusform>%Ln do zmiany nazwy</numerusform></translation>
+        <translation>
+            <numerusform>%Ln do zmiany nazwy</numerusform>
+            <numerusform>%Ln do zmiany nazwy</numerusform>
+            <numerusform>%Ln do zmiany nazwy</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>%Ln ze zmienioną nazwą</numerusform><numerusform>%Ln ze zmienioną nazwą</numerusform><numerusform>%Ln ze zmienioną nazwą</numerusform></translation>
+        <translation>
+            <numerusform>%Ln ze zmienioną nazwą</numerusform>
+            <numerusform>%Ln ze zmienioną nazwą</numerusform>
+            <numerusform>%Ln ze zmienioną nazwą</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>%Ln z błędem</numerusform><numerusform>%Ln z błędem</numerusform><numerusform>%Ln z błędem</numerusform></translation>
+        <translation>
+            <numerusform>%Ln z błędem</numerusform>
+            <numerusform>%Ln z błędem</numerusform>
+            <numerusform>%Ln z błędem</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>%Ln z uwagą</numerusform><numerusform>%Ln z uwagami</numerusform><numerusform>%Ln z uwagami</numerusform></translation>
+        <translation>
+            <numerusform>%Ln z uwagą</numerusform>
+            <numerusform>%Ln z uwagami</numerusform>
+            <numerusform>%Ln z uwagami</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,26 +481,42 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln plik towarzyszący do przeniesienia</numerusform><numerusform>%Ln pliki towarzyszące do przeniesienia</numerusform><numerusform>%Ln plików towarzyszących do przeniesienia</numerusform></translation>
+        <translation>
+            <numerusform>%Ln plik towarzyszący do przeniesienia</numerusform>
+            <numerusform>%Ln pliki towarzyszące do przeniesienia</numerusform>
+            <numerusform>%Ln plików towarzyszących do przeniesienia</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln plik towarzyszący przeniesiony</numerusform><numerusform>%Ln pliki towarzyszące przeniesione</numerusform><numerusform>%Ln plików towarzyszących przeniesionych</numerusform></translation>
+        <translation>
+            <numerusform>%Ln plik towarzyszący przeniesiony</numerusform>
+            <numerusform>%Ln pliki towarzyszące przeniesione</numerusform>
+            <numerusform>%Ln plików towarzyszących przeniesionych</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln katalog do usunięcia</numerusform><numerusform>%Ln katalogi do usunięcia</numerusform><numerusform>%Ln katalogów do usunięcia</numerusform></translation>
+        <translation>
+            <numerusform>%Ln katalog do usunięcia</numerusform>
+            <numerusform>%Ln katalogi do usunięcia</numerusform>
+            <numerusform>%Ln katalogów do usunięcia</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln katalog usunięty</numerusform><numerusform>%Ln katalogi usunięte</numerusform><numerusform>%Ln katalogów usuniętych</numerusform></translation>
+        <translation>
+            <numerusform>%Ln katalog usunięty</numerusform>
+            <numerusform>%Ln katalogi usunięte</numerusform>
+            <numerusform>%Ln katalogów usuniętych</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -544,10 +580,10 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
         <translation>Pola w nawiasach klamrowych: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} uzupełnia liczbę zerami; {albumartist|artist|"Unknown"} bierze pierwsze niepuste.
+{track:2} uzupełnia liczbę zerami; {albumartist|artist|&quot;Unknown&quot;} bierze pierwsze niepuste.
 [...] jest pomijane, gdy pole w środku jest puste; „/” zaczyna katalog w katalogu docelowym.</translation>
     </message>
     <message>
@@ -559,19 +595,19 @@
         <translation>Numeru&amp;j powtarzające się nazwy</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
         <translation>Plik, którego nowa nazwa jest zajęta, dostaje „ (2)”, „ (3)”… przed rozszerzeniem,
 zamiast zostać na miejscu z uwagą.</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (przy znaku %2)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
+        <comment>where the example line&apos;s name comes from</comment>
         <translation>przykładowy znacznik</translation>
     </message>
     <message>
@@ -621,6 +657,10 @@ zamiast zostać na miejscu z uwagą.</translation>
         <comment>column title: the note of a row</comment>
         <translation>Uwaga</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Zmieniono: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
@@ -645,7 +685,7 @@ zamiast zostać na miejscu z uwagą.</translation>
         <translation>O programie Sonvira</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -696,7 +736,7 @@ Bez zaznaczenia nazwy zachowują tylko litery zachodnioeuropejskie.</translation
         <translation>&amp;Uporządkuj</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
         <translation>Przy metodzie, która przenosi pliki: okładki i inne pliki towarzyszące (%1) idą za swoim albumem, tekst utworu idzie za utworem, a katalogi, z których przebieg zabrał całą muzykę, są usuwane.
 Przebiegi testowe pokazują, co by się stało; cofnięcie przywraca wszystko.</translation>
@@ -707,13 +747,13 @@ Przebiegi testowe pokazują, co by się stało; cofnięcie przywraca wszystko.</
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
         <translation>Nadaje nazwy także plikom FLAC, Ogg Vorbis, Opus i MP4/M4A na podstawie ich własnych znaczników; każdy zachowuje swoje rozszerzenie.
 Tylko pliki MP3 dostają zapis starej nazwy; dziennik przebiegu przechowuje każdą starą nazwę do cofnięcia.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
         <translation>Kodowanie starych tekstów: strona kodowa tekstów znaczników zapisanych jednobajtowo (ID3v1 oraz teksty ID3v2 oznaczone jako Latin-1) przez programy z innych krajów.
 „Automatycznie” ustala ją dla każdego katalogu na podstawie tekstów wszystkich jego plików. Bez „Zachowaj wszystkie litery” nazwy zachowują tylko litery zachodnioeuropejskie.</translation>
     </message>
@@ -776,7 +816,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Rozpocz&amp;nij zmianę nazw</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>„Katalog” musi być pełną ścieżką (zaczynającą się od /), a nie „%1”.</translation>
     </message>
     <message>
@@ -784,11 +824,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Nie można odnaleźć katalogu: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
         <translation>„Katalog docelowy” jest pusty. Wpisz pełną ścieżkę katalogu, do którego mają zostać przeniesione pliki.</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>„Katalog docelowy” musi być pełną ścieżką (zaczynającą się od /), a nie „%1”.</translation>
     </message>
     <message>
@@ -812,28 +852,32 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Metoda: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
         <translation>Komentarz ID3v1 każdego pliku MP3 otrzymuje „OLD:” i jego starą nazwę (chyba że już zaczyna się od „OLD:”; inne formaty nie są zapisywane), a następnie plik jest przenoszony do katalogów w %1.</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
         <translation>Komentarz ID3v1 każdego pliku MP3 otrzymuje „OLD:” i jego starą nazwę (chyba że już zaczyna się od „OLD:”; inne formaty nie są zapisywane), a następnie nazwa pliku jest zmieniana na miejscu.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
         <translation>Komentarz ID3v1 każdego pliku otrzymuje „OLD:” i jego starą nazwę (chyba że już zaczyna się od „OLD:”), a następnie plik jest przenoszony do katalogów w %1.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
         <translation>Komentarz ID3v1 każdego pliku otrzymuje „OLD:” i jego starą nazwę (chyba że już zaczyna się od „OLD:”), a następnie nazwa pliku jest zmieniana na miejscu.</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>Przebieg testowy tych plików wykazał %Ln plik: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform><numerusform>Przebieg testowy tych plików wykazał %Ln pliki: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform><numerusform>Przebieg testowy tych plików wykazał %Ln plików: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform></translation>
+        <translation>
+            <numerusform>Przebieg testowy tych plików wykazał %Ln plik: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform>
+            <numerusform>Przebieg testowy tych plików wykazał %Ln pliki: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform>
+            <numerusform>Przebieg testowy tych plików wykazał %Ln plików: do zmiany nazwy %1, z uwagami %2, z błędem %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>Cofnij ostatnie uruchomienie</translation>
     </message>
     <message>
@@ -863,8 +907,82 @@ Journal: %1</source>
 Dziennik: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Sonvira firmy Quorvel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>„%1” nie może być nazwą pliku: nic z niej nie zostaje po usunięciu znaków, których nazwy plików nie mogą zawierać.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>„%1” to zbyt długa nazwa pliku.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>„%1” jest już nową nazwą w wierszu %2.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>Plik o nazwie „%1” już istnieje w %2.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Tylko zmiany</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>Tylko problemy</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>Które wiersze pokazuje tabela: wszystkie, tylko te, których plik dostaje nową nazwę, albo tylko błędy, wiersze z uwagą, pliki bez nazwy i pominięte wpisy.
+Ukryte wiersze nadal należą do przebiegu.</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>Wyświetlane wiersze</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Wyśw&amp;ietl:</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>Zaznacz wiersze do zmiany nazwy (Spacja zaznacza lub odznacza wybrane wiersze); F2 lub dwukrotne kliknięcie edytuje nową nazwę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>Zmień nazwy zaznaczonych (%n)</numerusform>
+            <numerusform>Zmień nazwy zaznaczonych (%n)</numerusform>
+            <numerusform>Zmień nazwy zaznaczonych (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>Zmienia nazwy zaznaczonych wierszy przebiegu testowego na pokazane nowe nazwy, bez ponownego przeglądania katalogów</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>Zmienić nazwy zaznaczonych plików przebiegu testowego w %1 na pokazane nowe nazwy?
+
+Zaznaczone: %n</numerusform>
+            <numerusform>Zmienić nazwy zaznaczonych plików przebiegu testowego w %1 na pokazane nowe nazwy?
+
+Zaznaczone: %n</numerusform>
+            <numerusform>Zmienić nazwy zaznaczonych plików przebiegu testowego w %1 na pokazane nowe nazwy?
+
+Zaznaczone: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Orig Name</source>
-        <comment>column title: the file's name before the run</comment>
+        <comment>column title: the file&apos;s name before the run</comment>
         <translation>Исходное имя</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>New Name</source>
-        <comment>column title: the file's new name</comment>
+        <comment>column title: the file&apos;s new name</comment>
         <translation>Новое имя</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Custom Pattern</source>
-        <comment>rename method: names from the user's own pattern</comment>
+        <comment>rename method: names from the user&apos;s own pattern</comment>
         <translation>Свой шаблон</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>No Tag Information</source>
-        <comment>table cell: the file's tags give no name</comment>
+        <comment>table cell: the file&apos;s tags give no name</comment>
         <translation>Нет сведений в тегах</translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
         <translation>Папка удалена</translation>
     </message>
     <message>
-        <source>The folder's music goes to several folders</source>
+        <source>The folder&apos;s music goes to several folders</source>
         <comment>table cell: why a companion file stays</comment>
         <translation>Музыка папки уходит в несколько папок</translation>
     </message>
@@ -309,42 +309,42 @@
         <translation>Шаблон не является допустимым текстом UTF-8</translation>
     </message>
     <message>
-        <source>The pattern cannot start with "/"</source>
+        <source>The pattern cannot start with &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Шаблон не может начинаться с «/»</translation>
     </message>
     <message>
-        <source>A directory level between two "/" is empty</source>
+        <source>A directory level between two &quot;/&quot; is empty</source>
         <comment>pattern fault</comment>
         <translation>Уровень папки между двумя «/» пуст</translation>
     </message>
     <message>
-        <source>A directory level cannot be "." or ".."</source>
+        <source>A directory level cannot be &quot;.&quot; or &quot;..&quot;</source>
         <comment>pattern fault</comment>
         <translation>Уровень папки не может быть «.» или «..»</translation>
     </message>
     <message>
-        <source>A "}" closes no field (write "}}" for the character)</source>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>«}» не закрывает ни одного поля (для самого знака напишите «}}»)</translation>
     </message>
     <message>
-        <source>A "]" closes no group (write "]]" for the character)</source>
+        <source>A &quot;]&quot; closes no group (write &quot;]]&quot; for the character)</source>
         <comment>pattern fault</comment>
         <translation>«]» не закрывает ни одной группы (для самого знака напишите «]]»)</translation>
     </message>
     <message>
-        <source>The "[" is never closed</source>
+        <source>The &quot;[&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>«[» нигде не закрыта</translation>
     </message>
     <message>
-        <source>The pattern must end with a file name after the last "/"</source>
+        <source>The pattern must end with a file name after the last &quot;/&quot;</source>
         <comment>pattern fault</comment>
         <translation>Шаблон должен заканчиваться именем файла после последней «/»</translation>
     </message>
     <message>
-        <source>The "{" is never closed</source>
+        <source>The &quot;{&quot; is never closed</source>
         <comment>pattern fault</comment>
         <translation>«{» нигде не закрыта</translation>
     </message>
@@ -354,7 +354,7 @@
         <translation>Текст в кавычках нигде не закрыт</translation>
     </message>
     <message>
-        <source>The character "/" cannot be part of a quoted text</source>
+        <source>The character &quot;/&quot; cannot be part of a quoted text</source>
         <comment>pattern fault</comment>
         <translation>Знак «/» не может входить в текст в кавычках</translation>
     </message>
@@ -379,7 +379,7 @@
         <translation>Ширину допускает только числовое поле</translation>
     </message>
     <message>
-        <source>Expected "|" or "}" after the field</source>
+        <source>Expected &quot;|&quot; or &quot;}&quot; after the field</source>
         <comment>pattern fault</comment>
         <translation>После поля ожидается «|» или «}»</translation>
     </message>
@@ -395,63 +395,83 @@
     </message>
     <message>
         <source>Undoing Run: %1</source>
-        <comment>status bar; %1 is the run's journal</comment>
+        <comment>status bar; %1 is the run&apos;s journal</comment>
         <translation>Отмена запуска: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <comment>error; %1 is a file, %2 the system's reason</comment>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <comment>error; %1 is a file, %2 the system&apos;s reason</comment>
         <translation>Не удаётся открыть файл «%1». %2</translation>
     </message>
     <message>
         <source>Cannot remove the folder. %1</source>
-        <comment>table cell; %1 is the system's reason</comment>
+        <comment>table cell; %1 is the system&apos;s reason</comment>
         <translation>Не удаётся удалить папку. %1</translation>
     </message>
     <message>
-        <source>Unknown field "%1"</source>
+        <source>Unknown field &quot;%1&quot;</source>
         <comment>pattern fault; %1 is what the user wrote in braces</comment>
         <translation>Неизвестное поле «%1»</translation>
     </message>
     <message>
-        <source>The character "%1" cannot be part of a name</source>
+        <source>The character &quot;%1&quot; cannot be part of a name</source>
         <comment>pattern fault</comment>
         <translation>Знак «%1» не может входить в имя</translation>
     </message>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Неверный тип данных для «%1»</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <comment>error; %1 names a value of the settings file</comment>
         <translation>Не удалось сохранить «%1»</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files</source>
         <comment>end-status line</comment>
-        <translation><numerusform>%Ln файл</numerusform><numerusform>%Ln файла</numerusform><numerusform>%Ln файлов</numerusform></translation>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+            <numerusform>%Ln файлов</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln to rename</source>
         <comment>end-status line: files a real run would rename</comment>
-        <translation><numerusform>%Ln к переименованию</numerusform><numerusform>%Ln к переименованию</numerusform><numerusform>%Ln к переименованию</numerusform></translation>
+        <translation>
+            <numerusform>%Ln к переименованию</numerusform>
+            <numerusform>%Ln к переименованию</numerusform>
+            <numerusform>%Ln к переименованию</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln renamed</source>
         <comment>end-status line: files renamed</comment>
-        <translation><numerusform>%Ln переименован</numerusform><numerusform>%Ln переименовано</numerusform><numerusform>%Ln переименовано</numerusform></translation>
+        <translation>
+            <numerusform>%Ln переименован</numerusform>
+            <numerusform>%Ln переименовано</numerusform>
+            <numerusform>%Ln переименовано</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln failed</source>
         <comment>end-status line: files that failed</comment>
-        <translation><numerusform>%Ln с ошибкой</numerusform><numerusform>%Ln с ошибкой</numerusform><numerusform>%Ln с ошибкой</numerusform></translation>
+        <translation>
+            <numerusform>%Ln с ошибкой</numerusform>
+            <numerusform>%Ln с ошибкой</numerusform>
+            <numerusform>%Ln с ошибкой</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln with notes</source>
         <comment>end-status line: files whose row has a note</comment>
-        <translation><numerusform>%Ln с примечанием</numerusform><numerusform>%Ln с примечаниями</numerusform><numerusform>%Ln с примечаниями</numerusform></translation>
+        <translation>
+            <numerusform>%Ln с примечанием</numerusform>
+            <numerusform>%Ln с примечаниями</numerusform>
+            <numerusform>%Ln с примечаниями</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
@@ -461,26 +481,42 @@
     <message numerus="yes">
         <source>%Ln companions to move</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln сопутствующий файл к перемещению</numerusform><numerusform>%Ln сопутствующих файла к перемещению</numerusform><numerusform>%Ln сопутствующих файлов к перемещению</numerusform></translation>
+        <translation>
+            <numerusform>%Ln сопутствующий файл к перемещению</numerusform>
+            <numerusform>%Ln сопутствующих файла к перемещению</numerusform>
+            <numerusform>%Ln сопутствующих файлов к перемещению</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln companions moved</source>
         <comment>end-status line: cover art and other companion files</comment>
-        <translation><numerusform>%Ln сопутствующий файл перемещён</numerusform><numerusform>%Ln сопутствующих файла перемещено</numerusform><numerusform>%Ln сопутствующих файлов перемещено</numerusform></translation>
+        <translation>
+            <numerusform>%Ln сопутствующий файл перемещён</numerusform>
+            <numerusform>%Ln сопутствующих файла перемещено</numerusform>
+            <numerusform>%Ln сопутствующих файлов перемещено</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders to remove</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln папка к удалению</numerusform><numerusform>%Ln папки к удалению</numerusform><numerusform>%Ln папок к удалению</numerusform></translation>
+        <translation>
+            <numerusform>%Ln папка к удалению</numerusform>
+            <numerusform>%Ln папки к удалению</numerusform>
+            <numerusform>%Ln папок к удалению</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln folders removed</source>
         <comment>end-status line: emptied folders</comment>
-        <translation><numerusform>%Ln папка удалена</numerusform><numerusform>%Ln папки удалено</numerusform><numerusform>%Ln папок удалено</numerusform></translation>
+        <translation>
+            <numerusform>%Ln папка удалена</numerusform>
+            <numerusform>%Ln папки удалено</numerusform>
+            <numerusform>%Ln папок удалено</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <comment>end-status line: the run's counts, then the tidying counts</comment>
+        <comment>end-status line: the run&apos;s counts, then the tidying counts</comment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -544,10 +580,10 @@
     <name>sonvira::TPatternControls</name>
     <message>
         <source>Fields in braces: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} pads a number with zeros; {albumartist|artist|"Unknown"} takes the first that is not empty.
-[...] is left out when a field inside it is empty; "/" starts a folder below the move-to directory.</source>
+{track:2} pads a number with zeros; {albumartist|artist|&quot;Unknown&quot;} takes the first that is not empty.
+[...] is left out when a field inside it is empty; &quot;/&quot; starts a folder below the move-to directory.</source>
         <translation>Поля в фигурных скобках: {artist} {albumartist} {album} {title} {track} {tracks} {disc} {discs} {year} {genre} {composer} {compilation} {bitrate} {length} {name}.
-{track:2} дополняет число нулями; {albumartist|artist|"Unknown"} берёт первое непустое.
+{track:2} дополняет число нулями; {albumartist|artist|&quot;Unknown&quot;} берёт первое непустое.
 [...] опускается, если поле внутри пусто; «/» начинает папку внутри папки для перемещения.</translation>
     </message>
     <message>
@@ -559,19 +595,19 @@
         <translation>Н&amp;умеровать совпадающие имена</translation>
     </message>
     <message>
-        <source>A file whose new name is taken gets " (2)", " (3)", ... before its extension,
+        <source>A file whose new name is taken gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension,
 instead of staying where it is with a note.</source>
         <translation>Файл, новое имя которого уже занято, получает « (2)», « (3)»… перед расширением,
 вместо того чтобы остаться на месте с примечанием.</translation>
     </message>
     <message>
         <source>%1 (at character %2)</source>
-        <comment>a pattern's fault and where it is</comment>
+        <comment>a pattern&apos;s fault and where it is</comment>
         <translation>%1 (в символе %2)</translation>
     </message>
     <message>
         <source>sample tag</source>
-        <comment>where the example line's name comes from</comment>
+        <comment>where the example line&apos;s name comes from</comment>
         <translation>пример тега</translation>
     </message>
     <message>
@@ -621,6 +657,10 @@ instead of staying where it is with a note.</source>
         <comment>column title: the note of a row</comment>
         <translation>Примечание</translation>
     </message>
+    <message>
+        <source>Edited: %1</source>
+        <translation>Изменено: %1</translation>
+    </message>
 </context>
 <context>
     <name>sonvira::TtMainForm</name>
@@ -645,7 +685,7 @@ instead of staying where it is with a note.</source>
         <translation>О Sonvira</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira %1
+        <source>Quorvel&apos;s Sonvira %1
 
 Gives MP3 files consistent names taken from their ID3 tags.
 
@@ -696,7 +736,7 @@ Unticked, names keep Western European letters only.</source>
         <translation>&amp;Навести порядок</translation>
     </message>
     <message>
-        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track's lyrics follow the track, and the folders the run empties of music are removed.
+        <source>With a method that moves files: cover art and other companion files (%1) follow their album, a track&apos;s lyrics follow the track, and the folders the run empties of music are removed.
 Test runs show what it would do; Undo puts everything back.</source>
         <translation>При способе, который перемещает файлы: обложки и другие сопутствующие файлы (%1) следуют за альбомом, текст песни — за дорожкой, а папки, в которых после запуска не осталось музыки, удаляются.
 Пробные запуски показывают, что будет сделано; отмена возвращает всё на место.</translation>
@@ -707,13 +747,13 @@ Test runs show what it would do; Undo puts everything back.</source>
     </message>
     <message>
         <source>Also names FLAC, Ogg Vorbis, Opus and MP4/M4A files from their own tags; each keeps its extension.
-Only MP3 files are stamped with their old names; the run's journal keeps every old name for undo.</source>
+Only MP3 files are stamped with their old names; the run&apos;s journal keeps every old name for undo.</source>
         <translation>Также называет файлы FLAC, Ogg Vorbis, Opus и MP4/M4A по их собственным тегам; каждый сохраняет своё расширение.
 Старое имя записывается только в файлы MP3; журнал запуска хранит каждое старое имя для отмены.</translation>
     </message>
     <message>
         <source>Legacy Text Encoding: the code page of tag texts stored as single bytes (ID3v1, and ID3v2 texts marked Latin-1) by taggers of other countries.
-Automatic judges it for each folder from all its files' texts. Without Keep All Letters, names keep Western European letters only.</source>
+Automatic judges it for each folder from all its files&apos; texts. Without Keep All Letters, names keep Western European letters only.</source>
         <translation>Кодировка старых текстов: кодовая страница текстов тегов, записанных однобайтовыми программами других стран (ID3v1 и тексты ID3v2 с пометкой Latin-1).
 «Автоматически» определяет её для каждой папки по текстам всех её файлов. Без «Сохранять все буквы» имена сохраняют только западноевропейские буквы.</translation>
     </message>
@@ -776,7 +816,7 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Нача&amp;ть переименование</translation>
     </message>
     <message>
-        <source>"Directory" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>«Папка» должна быть полным путём (начинающимся с /), а не «%1».</translation>
     </message>
     <message>
@@ -784,11 +824,11 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Папка не найдена: %1</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" is empty. Enter the full path of the directory that the files are to be moved to.</source>
+        <source>&quot;Directory To Move Files To&quot; is empty. Enter the full path of the directory that the files are to be moved to.</source>
         <translation>«Папка для перемещения файлов» пуста. Введите полный путь к папке, в которую нужно переместить файлы.</translation>
     </message>
     <message>
-        <source>"Directory To Move Files To" must be a full path (beginning with /), not "%1".</source>
+        <source>&quot;Directory To Move Files To&quot; must be a full path (beginning with /), not &quot;%1&quot;.</source>
         <translation>«Папка для перемещения файлов» должна быть полным путём (начинающимся с /), а не «%1».</translation>
     </message>
     <message>
@@ -812,28 +852,32 @@ Automatic judges it for each folder from all its files' texts. Without Keep All 
         <translation>Способ: %1</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is moved into directories below %1.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is moved into directories below %1.</source>
         <translation>В комментарий ID3v1 каждого файла MP3 записывается «OLD:» и его старое имя (если комментарий ещё не начинается с «OLD:»; другие форматы не изменяются), затем файл перемещается в папки внутри %1.</translation>
     </message>
     <message>
-        <source>Each MP3 file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"; other formats are not written), then the file is renamed where it lies.</source>
+        <source>Each MP3 file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;; other formats are not written), then the file is renamed where it lies.</source>
         <translation>В комментарий ID3v1 каждого файла MP3 записывается «OLD:» и его старое имя (если комментарий ещё не начинается с «OLD:»; другие форматы не изменяются), затем файл переименовывается на месте.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is moved into directories below %1.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is moved into directories below %1.</source>
         <translation>В комментарий ID3v1 каждого файла записывается «OLD:» и его старое имя (если комментарий ещё не начинается с «OLD:»), затем файл перемещается в папки внутри %1.</translation>
     </message>
     <message>
-        <source>Each file's ID3v1 comment is set to "OLD:" and its old name (unless it already begins with "OLD:"), then the file is renamed where it lies.</source>
+        <source>Each file&apos;s ID3v1 comment is set to &quot;OLD:&quot; and its old name (unless it already begins with &quot;OLD:&quot;), then the file is renamed where it lies.</source>
         <translation>В комментарий ID3v1 каждого файла записывается «OLD:» и его старое имя (если комментарий ещё не начинается с «OLD:»), затем файл переименовывается на месте.</translation>
     </message>
     <message numerus="yes">
         <source>The test run of these files listed %Ln files: %1 to rename, %2 with notes, %3 failed.</source>
-        <translation><numerusform>Пробный запуск этих файлов показал %Ln файл: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform><numerusform>Пробный запуск этих файлов показал %Ln файла: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform><numerusform>Пробный запуск этих файлов показал %Ln файлов: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform></translation>
+        <translation>
+            <numerusform>Пробный запуск этих файлов показал %Ln файл: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform>
+            <numerusform>Пробный запуск этих файлов показал %Ln файла: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform>
+            <numerusform>Пробный запуск этих файлов показал %Ln файлов: к переименованию %1, с примечаниями %2, с ошибкой %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <comment>title of the undo's message boxes</comment>
+        <comment>title of the undo&apos;s message boxes</comment>
         <translation>Отмена последнего запуска</translation>
     </message>
     <message>
@@ -863,8 +907,82 @@ Journal: %1</source>
 Журнал: %1</translation>
     </message>
     <message>
-        <source>Quorvel's Sonvira</source>
+        <source>Quorvel&apos;s Sonvira</source>
         <translation>Sonvira от Quorvel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: nothing is left of it once the characters that file names cannot hold are taken out.</source>
+        <translation>«%1» не может быть именем файла: после удаления символов, недопустимых в именах файлов, от него ничего не остаётся.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long for a file name.</source>
+        <translation>«%1» — слишком длинное имя файла.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already the new name of row %2.</source>
+        <translation>«%1» — уже новое имя в строке %2.</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; already exists in %2.</source>
+        <translation>Файл с именем «%1» уже существует в %2.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Changes only</source>
+        <translation>Только изменения</translation>
+    </message>
+    <message>
+        <source>Problems only</source>
+        <translation>Только проблемы</translation>
+    </message>
+    <message>
+        <source>Which rows the table shows: all, only those whose file gets a new name, or only failures, rows with a note, files without a name and skipped entries.
+The rows hidden are still part of the run.</source>
+        <translation>Какие строки показывает таблица: все, только те, чей файл получает новое имя, или только ошибки, строки с примечанием, файлы без имени и пропущенные записи.
+Скрытые строки по-прежнему участвуют в запуске.</translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <translation>Показываемые строки</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w:</source>
+        <translation>Пока&amp;зать:</translation>
+    </message>
+    <message>
+        <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
+        <translation>Отметьте строки для переименования (Пробел ставит или снимает отметку у выделенных строк); F2 или двойной щелчок изменяет новое имя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename Checked (%n)</source>
+        <translation>
+            <numerusform>Переименовать отмеченные (%n)</numerusform>
+            <numerusform>Переименовать отмеченные (%n)</numerusform>
+            <numerusform>Переименовать отмеченные (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renames the ticked rows of the test run to the new names shown, without looking through the folders again</source>
+        <translation>Переименовывает отмеченные строки пробного запуска в показанные новые имена, не просматривая папки заново</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename the checked files of the test run in %1 to the new names shown?
+
+Checked: %n</source>
+        <translation>
+            <numerusform>Переименовать отмеченные файлы пробного запуска в %1 в показанные новые имена?
+
+Отмечено: %n</numerusform>
+            <numerusform>Переименовать отмеченные файлы пробного запуска в %1 в показанные новые имена?
+
+Отмечено: %n</numerusform>
+            <numerusform>Переименовать отмеченные файлы пробного запуска в %1 в показанные новые имена?
+
+Отмечено: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
