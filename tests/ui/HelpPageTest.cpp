@@ -164,7 +164,8 @@ TEST(HelpPageTest, TranslatedPagesNameControlsInEnglishToo)
         "Undo Last Run",    "All Audio Formats", "Stop Processing",   "Tidy Up",
         "Open Containing Folder", "Automatic",  "New Loc",            "Note",
         "No Tag Information", "Error Moving",   "Error",              "Skipped",
-        "Undo"};
+        "Undo",             "Rename Checked (N)", "Show",           "All",
+        "Changes only",     "Problems only"};
     for (const auto& note : {"target-exists", "same-as-row-84", "unchanged", "letters-dropped"})
         captions.push_back(NoteText(note).replace(QStringLiteral("84"), QStringLiteral("N")).toStdString());
     for (const Page& page : kPages) {
@@ -177,7 +178,8 @@ TEST(HelpPageTest, TranslatedPagesNameControlsInEnglishToo)
 }
 
 // The window's translations of one language, read from the shipped .ts file:
-// each English source text with its translation (plural forms left empty).
+// each English source text with its translation (of a text with plural
+// forms, the last form).
 QHash<QString, QString> WindowTranslations(const Page& page)
 {
     QFile file(QStringLiteral(SONVIRA_HELP_PAGES "/translations/sonvira_%1.ts").arg(QLatin1String(page.language)));
@@ -186,13 +188,18 @@ QHash<QString, QString> WindowTranslations(const Page& page)
     QHash<QString, QString> translations;
     QXmlStreamReader xml(&file);
     QString source;
+    bool plural = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source"))
+        if (xml.name() == QLatin1String("message"))
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            translations.insert(source, xml.readElementText(QXmlStreamReader::SkipChildElements));
+        else if (xml.name() == QLatin1String("translation") && !plural)
+            translations.insert(source, xml.readElementText());
+        else if (xml.name() == QLatin1String("numerusform"))
+            translations.insert(source, xml.readElementText());
     }
     return translations;
 }
@@ -275,6 +282,10 @@ TEST(HelpPageTest, TranslatedPagesUseTheWindowsCaptions)
         {"A file of that name exists", "A file of that name exists", Naming::Whole},
         {"Name unchanged", "Name unchanged", Naming::Whole},
         {"Some letters cannot be kept", "Some letters cannot be kept", Naming::Whole},
+        {"Show", "Sho&w:", Naming::WithoutValue},
+        {"All", "All", Naming::Whole},
+        {"Changes only", "Changes only", Naming::Whole},
+        {"Problems only", "Problems only", Naming::Whole},
         {"Done Processing (stopped)", "Done Processing (stopped): %1", Naming::WithoutValue},
         {"the filter also applies to folder names", "%1; the filter also applies to folder names",
          Naming::WithoutValue},
@@ -303,6 +314,8 @@ TEST(HelpPageTest, TranslatedPagesUseTheWindowsCaptions)
         check(QStringLiteral("Same new name as row N"),
               WithoutAccelerator(translations.value(QStringLiteral("Same new name as row %1")))
                   .replace(QLatin1String("%1"), QLatin1String("N")));
+        check(QStringLiteral("Rename Checked (N)"),
+              translations.value(QStringLiteral("Rename Checked (%n)")).replace(QLatin1String("%n"), QLatin1String("N")));
     }
 }
 

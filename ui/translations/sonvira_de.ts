@@ -944,7 +944,7 @@ Ausgeblendete Zeilen gehören weiterhin zum Lauf.</translation>
     </message>
     <message>
         <source>Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a double click edits a new name.</source>
-        <translation>Umzubenennende Zeilen ankreuzen (die Leertaste kreuzt die markierten Zeilen an oder ab); F2 oder ein Doppelklick bearbeitet einen neuen Namen.</translation>
+        <translation>Umzubenennende Zeilen ankreuzen (die Leertaste kreuzt die ausgewählten Zeilen an oder ab); F2 oder ein Doppelklick bearbeitet einen neuen Namen.</translation>
     </message>
     <message numerus="yes">
         <source>Rename Checked (%n)</source>
