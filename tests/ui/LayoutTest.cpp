@@ -2,14 +2,18 @@
 // sets; make test runs German and Japanese at scales 1 and 2): no caption,
 // label or column title is wider or taller than the control that shows it,
 // at the window's first size and at its smallest.
+#include "tests/support/Mp3Bytes.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -97,6 +101,33 @@ TEST_F(LayoutTest, NoTextIsWiderThanItsControlAtTheFirstSizeOrTheSmallest)
         form->cbRenameMethod->setCurrentIndex(item);
         QApplication::processEvents();
         EXPECT_EQ(Clipped(*form->Panel1, false).join(QLatin1Char('\n')).toStdString(), "") << "method " << item;
+    }
+}
+
+// A test run's rows to rename: the start button's caption with its count,
+// the hint and each choice of the view filter fit at the first size and at
+// the smallest.
+TEST_F(LayoutTest, ThePlansControlsFitAtTheFirstSizeOrTheSmallest)
+{
+    const auto music = work_ / "music";
+    for (const std::string name : {"01", "02"})
+        WriteFileWithParents(music + "/" + name + ".mp3", TaggedMp3("Band", "Record", name, "Song " + name));
+    auto form = MakeForm();
+    form->edDirectory->setText(QString::fromStdString(music));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(form->lblPlanHint->isVisible());
+    for (const bool smallest : {false, true}) {
+        if (smallest)
+            form->resize(form->minimumSizeHint());
+        for (int filter = 0; filter < form->cbViewFilter->count(); ++filter) {
+            form->cbViewFilter->setCurrentIndex(filter);
+            QApplication::processEvents();
+            EXPECT_EQ(Clipped(*form, false).join(QLatin1Char('\n')).toStdString(), "")
+                << (smallest ? "at the smallest size" : "at the first size") << ", filter " << filter;
+        }
     }
 }
 
