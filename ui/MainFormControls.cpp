@@ -261,6 +261,10 @@ QWidget* TtMainForm::CreateViewBar(QWidget* central)
     lblPlanHint = Make<QLabel>(bar, "lblPlanHint",
                                tr("Tick the rows to rename (Space ticks or unticks the selected rows); F2 or a "
                                   "double click edits a new name."));
+    // The hint must not set the window's width: where the window is too
+    // narrow for it, its end is cut off and its tooltip holds it whole.
+    lblPlanHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPlanHint->setToolTip(lblPlanHint->text());
     lblPlanHint->hide();
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(row->spacing(), row->spacing() / 2, row->spacing(), row->spacing() / 2);

@@ -119,12 +119,19 @@ TEST_F(LayoutTest, ThePlansControlsFitAtTheFirstSizeOrTheSmallest)
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     ASSERT_TRUE(form->lblPlanHint->isVisible());
+    // The hint, one long line in some languages, follows the window's width
+    // rather than setting it: the window with a plan still fits a common
+    // screen at scale 2.
+    constexpr double kCommonScreenWidth = 1920;
+    EXPECT_LE(form->minimumSizeHint().width() * form->devicePixelRatioF(), kCommonScreenWidth);
     for (const bool smallest : {false, true}) {
         if (smallest)
             form->resize(form->minimumSizeHint());
         for (int filter = 0; filter < form->cbViewFilter->count(); ++filter) {
             form->cbViewFilter->setCurrentIndex(filter);
-            QApplication::processEvents();
+            // The start button's caption with its count is longer: the
+            // window grows to it once its layouts have passed the request up.
+            static_cast<void>(QTest::qWaitFor([&] { return Clipped(*form, false).isEmpty(); }));
             EXPECT_EQ(Clipped(*form, false).join(QLatin1Char('\n')).toStdString(), "")
                 << (smallest ? "at the smallest size" : "at the first size") << ", filter " << filter;
         }
