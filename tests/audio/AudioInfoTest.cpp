@@ -1,6 +1,7 @@
 #include "audio/AudioInfo.h"
 
 #include "platform/Errors.h"
+#include "tests/support/CountingStream.h"
 #include "tests/support/Mp3Bytes.h"
 #include "tests/support/TempDir.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using test::Bytes;
 using test::Concat;
+using test::CountingStream;
 using test::Id3v1Trailer;
 using test::Id3v2Tag;
 using test::Id3v2TextFrame;
@@ -364,25 +366,6 @@ TEST(AudioInfoLoad, TagRunningPastTheEndRaisesReadError)
         EXPECT_STREQ(error.what(), "Stream read error");
     }
 }
-
-// Counts the reads that reach the stream underneath the analysis.
-class CountingStream final : public TStream {
-public:
-    explicit CountingStream(Bytes bytes) : inner_(std::move(bytes)) {}
-    int64_t Size() const override { return inner_.Size(); }
-    int64_t Position() const override { return inner_.Position(); }
-    void Seek(int64_t position) override { inner_.Seek(position); }
-    int64_t Read(void* buffer, int64_t n) override
-    {
-        ++Reads;
-        return inner_.Read(buffer, n);
-    }
-    int64_t Write(const void* buffer, int64_t n) override { return inner_.Write(buffer, n); }
-    int Reads = 0;
-
-private:
-    TMemoryStream inner_;
-};
 
 TEST(AudioInfoLoad, SmallTaggedFileTakesTwoReads)
 {

@@ -1,4 +1,5 @@
 #include "audio/ReadAheadStream.h"
+#include "tests/support/CountingStream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace sonvira {
 namespace {
+
+using test::CountingStream;
 
 // Every read through the window gives exactly what the stream underneath
 // holds, whether it hits the window, straddles its end, bypasses it or runs
@@ -53,26 +56,6 @@ TEST(ReadAheadStream, ReadsWhatTheStreamHolds)
     }
     EXPECT_EQ(view.Write(bytes.data(), 4), 0);
 }
-
-// Counts the reads that reach the stream underneath.
-class CountingStream final : public TStream {
-public:
-    explicit CountingStream(std::vector<uint8_t> bytes) : inner_(std::move(bytes)) {}
-    int64_t Size() const override { return inner_.Size(); }
-    int64_t Position() const override { return inner_.Position(); }
-    void Seek(int64_t position) override { inner_.Seek(position); }
-    int64_t Read(void* buffer, int64_t n) override
-    {
-        ++Reads;
-        return inner_.Read(buffer, n);
-    }
-    int64_t Write(const void* buffer, int64_t n) override { return inner_.Write(buffer, n); }
-
-    int Reads = 0;
-
-private:
-    TMemoryStream inner_;
-};
 
 // The window saves reads: whatever lies wholly inside it, its first and last
 // bytes included, costs none.

@@ -3,6 +3,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/SongRenamer.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,20 @@
 #include <vector>
 
 namespace sonvira::test {
+
+// A state directory of the test's own (XDG_STATE_HOME), where runs write
+// their journals, for as long as it lives.
+class StateHome {
+public:
+    StateHome() : saved_(qgetenv("XDG_STATE_HOME")) { qputenv("XDG_STATE_HOME", QByteArray::fromStdString(dir_.Path())); }
+    ~StateHome() { qputenv("XDG_STATE_HOME", saved_); }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    TempDir dir_;
+    QByteArray saved_;
+};
 
 // A window test: its own settings directory (XDG_CONFIG_HOME) and recorders
 // in place of the error box, the directory picker and the desktop shell.

@@ -27,18 +27,6 @@ constexpr int kNewNameColumn = 3;
 // test's own.
 class PlanTest : public FormTest {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        savedState_ = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state_.Path()));
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_STATE_HOME", savedState_);
-        FormTest::TearDown();
-    }
-
     std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
     {
         auto form = MakeForm();
@@ -88,10 +76,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TempDir state_;
-
-private:
-    QByteArray savedState_;
+    StateHome state_;
 };
 
 TEST_F(PlanTest, RenameCheckedRenamesExactlyTheTickedRowsTheEditedOneToItsNewNameAndCanBeUndone)

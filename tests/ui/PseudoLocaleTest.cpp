@@ -49,14 +49,11 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        savedStateHome_ = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state_.Path()));
         QCoreApplication::installTranslator(&translator_);
     }
     void TearDown() override
     {
         QCoreApplication::removeTranslator(&translator_);
-        qputenv("XDG_STATE_HOME", savedStateHome_);
         FormTest::TearDown();
     }
 
@@ -100,12 +97,9 @@ protected:
             unwrapped_.push_back(what + QStringLiteral(": ") + text);
     }
 
-    TempDir state_;
+    StateHome state_;
     TPseudoTranslator translator_;
     QStringList unwrapped_;
-
-private:
-    QByteArray savedStateHome_;
 };
 
 TEST_F(PseudoLocaleTest, TheWindowItsTableAndItsStatusShowOnlyTranslatedTexts)

@@ -352,18 +352,6 @@ TEST_F(RunTest, ClosingDuringARunStopsItSavesTheSettingsAndCloses)
 // "Undo Last Run", with journals below a state directory of the test's own.
 class UndoTest : public RunTest {
 protected:
-    void SetUp() override
-    {
-        RunTest::SetUp();
-        savedState_ = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state_.Path()));
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_STATE_HOME", savedState_);
-        RunTest::TearDown();
-    }
-
     // A rename run through the window's own controls.
     static void RenameRun(TtMainForm& form)
     {
@@ -372,10 +360,7 @@ protected:
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     }
 
-    TempDir state_;
-
-private:
-    QByteArray savedState_;
+    StateHome state_;
 };
 
 TEST_F(UndoTest, UndoShowsWhatItWouldDoAsksThenTakesTheRunBack)
