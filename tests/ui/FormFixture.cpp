@@ -1,7 +1,9 @@
 #include "tests/ui/FormFixture.h"
 
 #include <QFile>
+#include <QTest>
 #include <QJsonDocument>
+#include <QLineEdit>
 
 #include <filesystem>
 
@@ -75,6 +77,15 @@ TDesktopServices FormTest::Recorders()
 std::unique_ptr<TtMainForm> FormTest::MakeForm(std::vector<std::string> arguments)
 {
     return MakeForm(std::move(arguments), std::make_unique<TJsonSettingsStore>(TJsonSettingsStore::UserSettingsPath()));
+}
+
+std::unique_ptr<TtMainForm> FormTest::ShowForm(const std::string& dir)
+{
+    auto form = MakeForm();
+    form->edDirectory->setText(QString::fromStdString(dir));
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
 }
 
 std::unique_ptr<TtMainForm> FormTest::MakeForm(std::vector<std::string> arguments,

@@ -44,6 +44,8 @@ protected:
     // A window over another settings store.
     std::unique_ptr<TtMainForm> MakeForm(std::vector<std::string> arguments, std::unique_ptr<ISettingsStore> store);
     TDesktopServices Recorders();
+    // A window shown on screen whose directory field names dir.
+    std::unique_ptr<TtMainForm> ShowForm(const std::string& dir);
 
     std::string SettingsPath() const;
     void WriteSettings(const QJsonObject& values);

@@ -27,15 +27,6 @@ constexpr int kNewNameColumn = 3;
 // test's own.
 class PlanTest : public FormTest {
 protected:
-    std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
-    {
-        auto form = MakeForm();
-        form->edDirectory->setText(QString::fromStdString(dir));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return form;
-    }
-
     // n files 01.mp3, 02.mp3, ... in dir; file N is named
     // "Band - Record - T00N - Song 0N" by method 0.
     static void WriteNumberedFiles(const std::string& dir, int count)

@@ -53,16 +53,6 @@ std::string TrailerComment(const std::string& path)
 
 class RunTest : public FormTest {
 protected:
-    // Shows a window whose directory field names dir.
-    std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
-    {
-        auto form = MakeForm();
-        form->edDirectory->setText(QString::fromStdString(dir));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return form;
-    }
-
     // Picks a method as the user does, through the list.
     static void PickMethod(TtMainForm& form, int index)
     {

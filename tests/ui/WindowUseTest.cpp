@@ -29,12 +29,10 @@ namespace {
 
 class WindowUseTest : public FormTest {
 protected:
+    // Shown and active, for keys sent to it.
     std::unique_ptr<TtMainForm> ShowForm(const std::string& dir)
     {
-        auto form = MakeForm();
-        form->edDirectory->setText(QString::fromStdString(dir));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        auto form = FormTest::ShowForm(dir);
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
