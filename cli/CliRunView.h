@@ -79,7 +79,7 @@ public:
     void SetRowNotStamped(int) override { notStamped_ = true; }
     void SetRowTarget(int row, const std::string& targetPath) override;
 
-    void FilePlanned(int, const TPlannedFile& file) override
+    void FilePlanned(int, TPlannedFile file) override
     {
         if (plan_ != nullptr)
             plan_->Add(file);

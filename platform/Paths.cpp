@@ -3,7 +3,9 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace sonvira {
 
@@ -50,11 +52,37 @@ std::string FromRoot(const std::string& directory)
 
 std::string TPathsFromRoot::Of(const std::string& path)
 {
-    const std::string directory = ExtractFilePath(path);
-    auto known = directories_.find(directory);
-    if (known == directories_.end())
-        known = directories_.emplace(directory, IncludeTrailingPathDelimiter(FromRoot(directory))).first;
-    return known->second + path.substr(directory.size());
+    const size_t nameStart = path.rfind(kPathDelimiter) + 1; // 0 when there is no delimiter
+    if (lastResolved_ == nullptr || lastGiven_.size() != nameStart || path.compare(0, nameStart, lastGiven_) != 0) {
+        lastGiven_.assign(path, 0, nameStart);
+        lastResolved_ = &DirectoryOf(lastGiven_);
+    }
+    std::string whole;
+    whole.reserve(lastResolved_->size() + path.size() - nameStart);
+    whole.append(*lastResolved_).append(path, nameStart);
+    return whole;
+}
+
+const std::string& TPathsFromRoot::DirectoryOf(const std::string& directory)
+{
+    if (const auto known = directories_.find(directory); known != directories_.end())
+        return known->second;
+    std::string resolved;
+    const std::string_view level = std::string_view(directory).substr(0, directory.empty() ? 0 : directory.size() - 1);
+    const std::string parent = ExtractFilePath(level);
+    const std::string_view name = level.substr(parent.size());
+    // A level that is a directory and no link, or that does not exist yet, is
+    // its parent's resolution and its own name; anything else ("." and "..",
+    // an empty level, a link, a level that cannot be looked at) is resolved
+    // from the root.
+    struct stat status {};
+    const bool plain = !parent.empty() && !name.empty() && name != "." && name != ".." &&
+                       (::lstat(std::string(level).c_str(), &status) == 0 ? S_ISDIR(status.st_mode) : errno == ENOENT);
+    if (plain)
+        resolved = DirectoryOf(parent) + std::string(name) + kPathDelimiter;
+    else
+        resolved = IncludeTrailingPathDelimiter(FromRoot(directory));
+    return directories_.emplace(directory, std::move(resolved)).first->second;
 }
 
 } // namespace sonvira

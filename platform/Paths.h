@@ -23,14 +23,23 @@ bool WalkOrderLess(std::string_view a, std::string_view b);
 // empty. Raises an Exception when the working directory cannot be found.
 std::string FromRoot(const std::string& directory);
 
-// Paths made whole from the root: each one's directory by FromRoot, each
-// directory resolved once.
+// Paths made whole from the root: each one's directory as FromRoot gives it,
+// each directory resolved once. A directory below one already resolved costs
+// one look at its own level, not a walk from the root: a plan of a large tree
+// names thousands of folders.
 class TPathsFromRoot {
 public:
     std::string Of(const std::string& path);
 
 private:
+    // directory ends with a delimiter, and so does what it gives.
+    const std::string& DirectoryOf(const std::string& directory);
+
     std::unordered_map<std::string, std::string> directories_; // as given, from the root
+    // The directory of the last path given and its resolution: a plan's
+    // files come folder by folder.
+    std::string lastGiven_;
+    const std::string* lastResolved_ = nullptr;
 };
 
 } // namespace sonvira

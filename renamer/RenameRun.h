@@ -121,7 +121,7 @@ public:
 
     // In a test run, after each built row: the file's part of a plan (paths
     // as the run names them, relative where its directory is) and its note.
-    virtual void FilePlanned(int row, const TPlannedFile& file)
+    virtual void FilePlanned(int row, TPlannedFile file)
     {
         (void)row;
         (void)file;

@@ -37,9 +37,9 @@ bool EndsWithExtension(const std::string& name, const std::string& extension)
 
 } // namespace
 
-void TtMainForm::FilePlanned(int row, const TPlannedFile& file)
+void TtMainForm::FilePlanned(int row, TPlannedFile file)
 {
-    plannedFiles_.emplace_back(row, file);
+    plannedFiles_.emplace_back(row, std::move(file));
 }
 
 void TtMainForm::ShowPlan(const TRunInputs& inputs)
@@ -57,11 +57,12 @@ void TtMainForm::ShowPlan(const TRunInputs& inputs)
         // The paths as the plan's own: a folder that became a link after the
         // test run is then found out when the plan is applied.
         TPathsFromRoot paths;
-        for (const auto& [row, file] : plannedFiles_) {
+        for (auto& [row, file] : plannedFiles_) {
             // A row whose target is taken, or whose name stays, is left out
             // until the user ticks it (after an edit, say).
             const bool checked = !IsClashNote(file.Note) && file.Note != TClashNotes::kUnchanged;
-            model.SetPlanned(row, {paths.Of(file.OldPath), paths.Of(file.NewPath), file.Identity, file.Note}, checked);
+            model.SetPlanned(row, {paths.Of(file.OldPath), paths.Of(file.NewPath), file.Identity, std::move(file.Note)},
+                             checked);
         }
     } catch (const std::exception&) {
         // A folder that cannot be made whole: the start button walks the

@@ -374,7 +374,7 @@ void TResultsModel::PlanCellsChanged(int row)
         emit dataChanged(index(row - fixedRows_, kCheckColumn), index(row - fixedRows_, kNewNameColumn));
 }
 
-void TResultsModel::SetPlanned(int row, const TPlannedFile& file, bool checked)
+void TResultsModel::SetPlanned(int row, TPlannedFile file, bool checked)
 {
     if (row < fixedRows_)
         return;
@@ -385,7 +385,7 @@ void TResultsModel::SetPlanned(int row, const TPlannedFile& file, bool checked)
         checkedRows_ -= entry->Checked ? 1 : 0;
     else
         ++plannedRows_;
-    entry = TPlanRow{file, checked, false};
+    entry = TPlanRow{std::move(file), checked, false};
     checkedRows_ += checked ? 1 : 0;
 }
 

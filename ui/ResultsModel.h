@@ -63,7 +63,7 @@ public:
     // The plan: SetPlanned gives the row written as grid row `row` (before
     // any sorting) its entry, and PlanSet shows the entries given; the other
     // calls address grid rows as they stand.
-    void SetPlanned(int row, const TPlannedFile& file, bool checked);
+    void SetPlanned(int row, TPlannedFile file, bool checked);
     void PlanSet();
     void ClearPlan();
     bool HasPlan() const { return plannedRows_ > 0; }

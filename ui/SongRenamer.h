@@ -78,7 +78,7 @@ public:
     void RowWritten(int row, RowKind kind) override;
     void SetRowNote(int row, const std::string& note) override;
     void SetRowTarget(int row, const std::string& targetPath) override;
-    void FilePlanned(int row, const TPlannedFile& file) override;
+    void FilePlanned(int row, TPlannedFile file) override;
     void SetStatusText(const std::string& text) override;
     void ShowError(const std::string& message) override;
     void ProcessMessages() override;
