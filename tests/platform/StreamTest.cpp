@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace sonvira {
 namespace {
@@ -79,6 +80,17 @@ TEST(SysErrorMessage, DropsTrailingFullStopsAndBlanks)
 {
     EXPECT_EQ(SysErrorMessage(ENOENT), "No such file or directory");
     EXPECT_EQ(SysErrorMessage(EEXIST), "File exists");
+    const std::pair<std::string, std::string> texts[] = {
+        {"Aucun fichier ou dossier de ce type.", "Aucun fichier ou dossier de ce type"},
+        {"Text. \t\n. ", "Text"},
+        {"Text\x7F", "Text"},
+        {"Text!", "Text!"},
+        {"Text \xC4\x80", "Text \xC4\x80"}, // bytes above ASCII belong to letters
+        {" . ", ""},
+        {"", ""},
+    };
+    for (const auto& [text, trimmed] : texts)
+        EXPECT_EQ(WithoutTrailingStops(text), trimmed) << text;
 }
 
 } // namespace
