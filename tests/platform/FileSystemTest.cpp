@@ -202,7 +202,26 @@ TEST(ForceDirectories, CreatesEveryMissingLevelAndNamesTheFailingCall)
     EXPECT_TRUE(FileExists(dir / "file"));
     EXPECT_FALSE(DirectoryExists(dir / "file"));
 
+    // New levels take the usual mode, less the umask.
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    struct stat level {};
+    ASSERT_EQ(::stat((dir / "a/b").c_str(), &level), 0);
+    EXPECT_EQ(level.st_mode & 07777, 0777 & ~umask);
+
+    // A relative path is made from the working directory, its first level too.
+    {
+        const auto working = fs::current_path();
+        fs::current_path(dir.Path());
+        made.clear();
+        EXPECT_TRUE(ForceDirectories("r/s", made, error)) << error;
+        fs::current_path(working);
+        EXPECT_EQ(made, (std::vector<std::string>{"r", "r/s"}));
+        EXPECT_TRUE(DirectoryExists(dir / "r/s"));
+    }
+
     // Only empty levels go, innermost first.
+    made.clear();
     ASSERT_TRUE(ForceDirectories(dir / "x/y/z", made, error));
     test::WriteFile(dir / "x/kept", Bytes{});
     RemoveEmptyDirectories(made);
