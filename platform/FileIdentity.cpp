@@ -67,7 +67,9 @@ bool IgnoresCase(const std::string& directory)
     for (;;) {
         while (path.size() > 1 && path.back() == kPathDelimiter)
             path.pop_back();
-        if (path.size() <= 1)
+        // The root has no name whose other spelling could be looked up; a
+        // one-letter relative name has.
+        if (path.empty() || (path.size() == 1 && path.front() == kPathDelimiter))
             return false;
         if (::stat(path.c_str(), &status) == 0)
             break;

@@ -49,6 +49,14 @@ void ExpectFileSystem(const std::string& root, const Expected& expected)
     EXPECT_EQ(TimePrecisionNs(root + "/Music"), expected.TimeStepNs);
     for (const std::string& directory : {root + "/Music", root + "/Music//", root + "/Music/Not/Made/Yet/"})
         EXPECT_EQ(IgnoresCase(directory), expected.IgnoresCase) << directory;
+    // A relative name is looked up from the working directory, a one-letter
+    // one too.
+    fs::create_directory(root + "/M");
+    const auto working = fs::current_path();
+    fs::current_path(root);
+    EXPECT_EQ(IgnoresCase("M"), expected.IgnoresCase);
+    EXPECT_EQ(IgnoresCase("Music/Not/Made"), expected.IgnoresCase);
+    fs::current_path(working);
     // A name without letters has no other spelling to look up.
     EXPECT_FALSE(IgnoresCase(root + "/2024"));
     EXPECT_FALSE(IgnoresCase("/"));
