@@ -57,6 +57,12 @@ void ExpectFileSystem(const std::string& root, const Expected& expected)
     EXPECT_EQ(IgnoresCase("M"), expected.IgnoresCase);
     EXPECT_EQ(IgnoresCase("Music/Not/Made"), expected.IgnoresCase);
     fs::current_path(working);
+    // Each letter swaps, the first and the last of both cases too, and only
+    // letters do.
+    for (const std::string& name : {"1/a", "1/Z", "2/A", "2/z", "3/Music 2024"}) {
+        fs::create_directories(root + "/" + name);
+        EXPECT_EQ(IgnoresCase(root + "/" + name), expected.IgnoresCase) << name;
+    }
     // A name without letters has no other spelling to look up.
     EXPECT_FALSE(IgnoresCase(root + "/2024"));
     EXPECT_FALSE(IgnoresCase("/"));
