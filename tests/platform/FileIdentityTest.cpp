@@ -59,7 +59,7 @@ void ExpectFileSystem(const std::string& root, const Expected& expected)
     fs::current_path(working);
     // Each letter swaps, the first and the last of both cases too, and only
     // letters do.
-    for (const std::string& name : {"1/a", "1/Z", "2/A", "2/z", "3/Music 2024"}) {
+    for (const std::string name : {"1/a", "1/Z", "2/A", "2/z", "3/Music 2024"}) {
         fs::create_directories(root + "/" + name);
         EXPECT_EQ(IgnoresCase(root + "/" + name), expected.IgnoresCase) << name;
     }
