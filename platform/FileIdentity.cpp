@@ -69,7 +69,7 @@ bool IgnoresCase(const std::string& directory)
             path.pop_back();
         // The root has no name whose other spelling could be looked up; a
         // one-letter relative name has.
-        if (path.empty() || (path.size() == 1 && path.front() == kPathDelimiter))
+        if (path.empty() || path == "/")
             return false;
         if (::stat(path.c_str(), &status) == 0)
             break;

@@ -30,6 +30,15 @@ TEST(FileIdentity, OfARegularFileOnly)
     EXPECT_FALSE(IdentityOf(dir / "missing.mp3"));
 }
 
+TEST(FileIdentity, KeepsTheTimeToTheNanosecond)
+{
+    TFileIdentity identity;
+    identity.SetModifiedNs(1'234'567'890'987'654'321);
+    EXPECT_EQ(identity.ModifiedSeconds, 1'234'567'890);
+    EXPECT_EQ(identity.ModifiedNanoseconds, 987'654'321);
+    EXPECT_EQ(identity.ModifiedNs(), 1'234'567'890'987'654'321);
+}
+
 // What the file system under a directory keeps: inode numbers, times in
 // which steps, letter case (of a directory not made yet, judged by its
 // nearest existing parent).
@@ -55,6 +64,7 @@ void ExpectFileSystem(const std::string& root, const Expected& expected)
     const auto working = fs::current_path();
     fs::current_path(root);
     EXPECT_EQ(IgnoresCase("M"), expected.IgnoresCase);
+    EXPECT_EQ(IgnoresCase("M/"), expected.IgnoresCase);
     EXPECT_EQ(IgnoresCase("Music/Not/Made"), expected.IgnoresCase);
     fs::current_path(working);
     // Each letter swaps, the first and the last of both cases too, and only
