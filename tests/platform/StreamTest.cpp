@@ -23,6 +23,7 @@ TEST(FileStream, ReadsAndWritesAtPositions)
     {
         TFileStream stream(path, TFileStream::Mode::ReadWrite);
         EXPECT_EQ(stream.Size(), 5);
+        EXPECT_EQ(stream.Position(), 0);
         stream.Seek(-1);
         EXPECT_EQ(stream.Position(), 0);
         uint8_t first = 0;
@@ -151,6 +152,7 @@ TEST(MemoryStream, ReadsUpToTheEndAndGrowsOnWrite)
 {
     TMemoryStream stream(Bytes{1, 2, 3});
     uint8_t buffer[8]{};
+    EXPECT_EQ(stream.Position(), 0);
     stream.Seek(-5);
     EXPECT_EQ(stream.Position(), 0);
     EXPECT_EQ(stream.Read(buffer, 1), 1);
