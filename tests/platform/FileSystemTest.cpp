@@ -448,6 +448,16 @@ TEST(RenameThroughTemporary, ChangesTheCaseOnVfat)
     ASSERT_TRUE(RenameThroughTemporary(from, to, error)) << error;
     EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "Zebra And Ant.mp3"}));
     EXPECT_EQ(test::ReadFile(to), (Bytes{1, 2, 3}));
+
+    // Without a no-replace rename or hard links (FAT through FUSE), a rename
+    // still never replaces a file.
+    test::WriteFile(*mount / "d/taken.mp3", Bytes{9});
+    EXPECT_FALSE(RenameFileNoReplace(to, *mount / "d/taken.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_TRUE(RenameFileNoReplace(to, *mount / "d/free.mp3", error)) << error;
+    EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "free.mp3", "taken.mp3"}));
+    EXPECT_EQ(test::ReadFile(*mount / "d/taken.mp3"), Bytes{9});
+    EXPECT_EQ(test::ReadFile(*mount / "d/free.mp3"), (Bytes{1, 2, 3}));
 }
 
 // Standard input closed for a test's time: the next descriptor opened is 0,
