@@ -52,6 +52,13 @@ TEST(FileStream, OpenFailuresNameTheFullPathAndTheReason)
     } catch (const EFOpenError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + missing + "\". No such file or directory");
     }
+    // An empty path names nothing, not the working directory.
+    try {
+        TFileStream stream("", TFileStream::Mode::Read);
+        FAIL() << "an empty path was opened";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file \"\". No such file or directory");
+    }
     // The read-only attribute: no write bit means no writing, for the superuser too.
     const std::string readOnly = dir / "ro.mp3";
     test::WriteFile(readOnly, Bytes{1});
