@@ -147,6 +147,40 @@ TEST(FileStream, ReservesOnlyWhereTheFileSystemIsNearlyFull)
     }
 }
 
+TEST(FileStream, PutsItsBytesAndTimesOnTheDisk)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountTmpfs(1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    const std::string path = *mount / "a.mp3";
+    test::WriteFile(path, Bytes{1, 2});
+    struct stat times {};
+    times.st_atim = {1'000'000'000, 111'111'111};
+    times.st_mtim = {1'234'567'890, 987'654'321};
+    {
+        TFileStream stream(path, TFileStream::Mode::ReadWrite);
+        stream.Seek(2);
+        stream.WriteBuffer("x", 1);
+        stream.Truncate(4);
+        stream.Flush();
+        stream.RefreshStatus();
+        EXPECT_EQ(stream.Status().st_size, 4);
+        EXPECT_EQ(stream.Size(), 4);
+        stream.SetTimes(times);
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mtim.tv_sec, times.st_mtim.tv_sec);
+    EXPECT_EQ(status.st_mtim.tv_nsec, times.st_mtim.tv_nsec);
+    EXPECT_EQ(status.st_atim.tv_nsec, times.st_atim.tv_nsec);
+    EXPECT_EQ(test::ReadFile(path), (Bytes{1, 2, 'x', 0}));
+    // A file system that refuses a time (here: read-only) is a failed write.
+    TFileStream reading(path, TFileStream::Mode::Read);
+    ASSERT_TRUE(mount->SetReadOnly(true));
+    EXPECT_THROW(reading.SetTimes(times), EWriteError);
+}
+
 TEST(FileStream, NeverCreatesAFile)
 {
     TempDir dir;
@@ -171,6 +205,8 @@ TEST(MemoryStream, ReadsUpToTheEndAndGrowsOnWrite)
     EXPECT_EQ(stream.Read(buffer, 8), 2);
     stream.Seek(5);
     EXPECT_EQ(stream.Read(buffer, 1), 0);
+    EXPECT_EQ(stream.Write(buffer, 0), 0); // nothing written, nothing grows
+    EXPECT_EQ(stream.Size(), 3);
     stream.WriteBuffer("z", 1);
     EXPECT_EQ(stream.Bytes, (Bytes{1, 2, 3, 0, 0, 'z'}));
 }
