@@ -23,9 +23,10 @@ EWriteError::EWriteError(const std::string& fullPath, const std::string& reason)
 {
 }
 
-std::string SysErrorMessage(int errnum)
+std::string SysErrorMessage(int errnum) { return WithoutTrailingStops(std::strerror(errnum)); }
+
+std::string WithoutTrailingStops(std::string text)
 {
-    std::string text = std::strerror(errnum);
     while (!text.empty()) {
         const auto last = static_cast<unsigned char>(text.back());
         if (last > ' ' && last != '.' && last != 0x7F)

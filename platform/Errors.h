@@ -43,4 +43,8 @@ public:
 // characters and full stops removed ("No such file or directory").
 std::string SysErrorMessage(int errnum);
 
+// text without the blanks, control characters and full stops that end some
+// translations of the system's texts: it then ends a sentence of ours.
+std::string WithoutTrailingStops(std::string text);
+
 } // namespace sonvira

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -11,10 +12,10 @@ namespace sonvira {
 namespace {
 
 // statfs f_type values of the file systems whose inode numbers are made up
-// at mount time (linux/magic.h).
-constexpr long kFuseMagic = 0x65735546;
-constexpr long kMsdosMagic = 0x4d44;
-constexpr long kExfatMagic = 0x2011BAB0;
+// at mount time.
+constexpr long kFuseMagic = FUSE_SUPER_MAGIC;
+constexpr long kMsdosMagic = MSDOS_SUPER_MAGIC;
+constexpr long kExfatMagic = EXFAT_SUPER_MAGIC;
 
 constexpr int64_t kFatTimeStepNs = 2'000'000'000;
 
@@ -66,7 +67,9 @@ bool IgnoresCase(const std::string& directory)
     for (;;) {
         while (path.size() > 1 && path.back() == kPathDelimiter)
             path.pop_back();
-        if (path.size() <= 1)
+        // The root has no name whose other spelling could be looked up; a
+        // one-letter relative name has.
+        if (path.empty() || path == "/")
             return false;
         if (::stat(path.c_str(), &status) == 0)
             break;

@@ -19,6 +19,7 @@ packages=(
   flac vorbis-tools opus-tools ffmpeg               # real encoder output for the other formats' tests
   python3-mutagen                                   # real tagger output (ID3v2.3, ID3v2.4, every encoding)
   dosfstools fusefat                                # case-insensitive (vfat) file systems for the rename tests
+  e2fsprogs                                         # an ext4 whose listings give no file kinds
   dpkg-dev lintian                                  # the Debian package: dpkg-shlibdeps, its checker
   desktop-file-utils appstream man-db               # validators of the desktop entry, metadata, manual pages
   xvfb xauth xdotool                                # the installed window pressed under a virtual X server

@@ -87,6 +87,15 @@ TEST(MoveFaults, ARefusedStepLeavesTheFileOnceAndTheRowSaysSo)
          {"inject=renameat2:error=ENOENT:when=2"}, "Source changed during the move", source, moved},
         {"copied, then removing the source aside refused: it takes its name back, the copy goes", true,
          {"inject=unlink,unlinkat:error=EACCES:when=1"}, "Permission denied", source, {}, true},
+        // The first two fsync calls put the two new levels' entries on the
+        // disk (their failure is no failure of the move), the third the
+        // copy, the fourth the directory that names it.
+        {"copied, then the copy could not be put on the disk: it goes", true, {"inject=fsync:error=EIO:when=3"},
+         "Input/output error", source, {}, true},
+        {"copied, then its name could not be put on the disk: the copy goes", true,
+         {"inject=fsync:error=EIO:when=4"}, "Input/output error", source, {}, true},
+        {"new levels that could not be put on the disk are no failure", true, {"inject=fsync:error=EIO:when=1..2"},
+         nullptr, {}, moved, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

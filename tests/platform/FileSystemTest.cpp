@@ -1,6 +1,7 @@
 #include "platform/Directory.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/Stream.h"
 #include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 
@@ -48,6 +49,8 @@ TEST(MatchesWildcard, Table)
         {"README", "*.mp3", false},
         {"Song.MP3", "*.mp3", true},      // case ignored both ways
         {"song.mp3", "*.MP3", true},
+        {"Abba Zappa", "aBBA zAPPA", true}, // the first and the last letter fold too
+        {"aBBA zAPPA", "Abba Zappa", true},
         {"song.mp3.bak", "*.mp3", false},
         {"Best of Ozzy", "*OZZY*", true},
         {"ozzy", "*OZZY*", true},
@@ -73,6 +76,13 @@ TEST(MatchesWildcard, Table)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " against " + c.Pattern);
         EXPECT_EQ(MatchesWildcard(c.Name, c.Pattern), c.Matches);
+    }
+    // A pattern ends where its view ends, whatever byte lies behind it: "*b"
+    // matches "bb", followed by "*" or "?" or not.
+    for (const std::string_view longer : {"*b*", "*b?"}) {
+        SCOPED_TRACE(longer);
+        EXPECT_TRUE(MatchesWildcard("bb", longer.substr(0, 2)));
+        EXPECT_FALSE(MatchesWildcard("bbc", longer.substr(0, 2)));
     }
 }
 
@@ -121,6 +131,39 @@ TEST(TDirectory, ListsSortedByNameWithDotsHiddenEntriesAndKinds)
     EXPECT_EQ(Names(TDirectory(dir.Path() + "/").List("*U*")), (std::vector<std::string>{"Sub"}));
 }
 
+TEST(TDirectory, ListsAgainFromTheStart)
+{
+    TempDir dir;
+    test::WriteFile(dir / "a.mp3", Bytes{});
+    TDirectory opened(dir.Path());
+    const auto first = Names(opened.List("*"));
+    test::WriteFile(dir / "b.mp3", Bytes{});
+    EXPECT_EQ(first, (std::vector<std::string>{".", "..", "a.mp3"}));
+    EXPECT_EQ(Names(opened.List("*")), (std::vector<std::string>{".", "..", "a.mp3", "b.mp3"}));
+}
+
+TEST(TDirectory, AsksForTheKindsThatTheListingLeavesOut)
+{
+    std::string whyNot;
+    const auto mount = test::ScopedMount::MountUntypedExt4(8 * 1024 * 1024, whyNot);
+    if (!mount)
+        SONVIRA_SKIP_OUTSIDE_CI(whyNot);
+    fs::create_directory(*mount / "Sub");
+    test::WriteFile(*mount / "song.mp3", Bytes{1});
+    fs::create_symlink("song.mp3", *mount / "link.mp3");
+    ASSERT_EQ(::mkfifo((*mount / "fifo.mp3").c_str(), 0644), 0);
+    std::map<std::string, TEntryKind> kinds;
+    for (const auto& entry : TDirectory(mount->Path()).List("*"))
+        kinds[entry.Name] = entry.Kind;
+    EXPECT_EQ(kinds, (std::map<std::string, TEntryKind>{{".", TEntryKind::Directory},
+                                                        {"..", TEntryKind::Directory},
+                                                        {"Sub", TEntryKind::Directory},
+                                                        {"fifo.mp3", TEntryKind::Other},
+                                                        {"link.mp3", TEntryKind::Link},
+                                                        {"lost+found", TEntryKind::Directory},
+                                                        {"song.mp3", TEntryKind::File}}));
+}
+
 TEST(TDirectory, OpensSubDirectoriesByNameNeverThroughALink)
 {
     TempDir dir;
@@ -159,12 +202,50 @@ TEST(ForceDirectories, CreatesEveryMissingLevelAndNamesTheFailingCall)
     EXPECT_TRUE(FileExists(dir / "file"));
     EXPECT_FALSE(DirectoryExists(dir / "file"));
 
+    // New levels take the usual mode, less the umask.
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    struct stat level {};
+    ASSERT_EQ(::stat((dir / "a/b").c_str(), &level), 0);
+    EXPECT_EQ(level.st_mode & 07777, 0777 & ~umask);
+
+    // A relative path is made from the working directory, its first level too.
+    {
+        const auto working = fs::current_path();
+        fs::current_path(dir.Path());
+        made.clear();
+        EXPECT_TRUE(ForceDirectories("r/s", made, error)) << error;
+        fs::current_path(working);
+        EXPECT_EQ(made, (std::vector<std::string>{"r", "r/s"}));
+        EXPECT_TRUE(DirectoryExists(dir / "r/s"));
+    }
+
     // Only empty levels go, innermost first.
+    made.clear();
     ASSERT_TRUE(ForceDirectories(dir / "x/y/z", made, error));
     test::WriteFile(dir / "x/kept", Bytes{});
     RemoveEmptyDirectories(made);
     EXPECT_FALSE(fs::exists(dir / "x/y"));
     EXPECT_TRUE(fs::exists(dir / "x/kept"));
+}
+
+TEST(ForceDirectories, LevelsTheSuperuserMakesBelongToTheirParentsOwner)
+{
+    if (::geteuid() != 0)
+        SONVIRA_SKIP_OUTSIDE_CI("only the superuser makes levels for another owner");
+    TempDir dir;
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(dir.Path().c_str(), kNobody, kNobody), 0);
+    std::vector<std::string> made;
+    std::string error;
+    ASSERT_TRUE(ForceDirectories(dir / "a/b", made, error)) << error;
+    for (const std::string& level : made) {
+        struct stat status {};
+        ASSERT_EQ(::stat(level.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, kNobody) << level;
+        EXPECT_EQ(status.st_gid, kNobody) << level;
+    }
+    EXPECT_EQ(made.size(), 2u);
 }
 
 TEST(RenameFileNoReplace, RenamesButNeverReplaces)
@@ -315,20 +396,110 @@ TEST(RenameThroughTemporary, ARefusedRenameRestoresTheOldName)
     EXPECT_EQ(test::ReadFile(dir / "a.mp3"), Bytes{1});
 }
 
+// Takes the first count temporary names of this process with the suffix in
+// directory, as files left by earlier runs of the same process id would.
+void TakeTemporaryNames(const std::string& directory, const std::string& suffix, int count)
+{
+    for (int attempt = 0; attempt < count; ++attempt)
+        test::WriteFile(directory + "/.sonvira-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + suffix,
+                        Bytes{});
+}
+
+// A temporary name is looked for a hundred times, then the step fails
+// without harm.
+TEST(TemporaryNames, AreTriedAHundredTimes)
+{
+    TempDir dir;
+    std::string error;
+    test::WriteFile(dir / "a.mp3", Bytes{1});
+    TakeTemporaryNames(dir.Path(), ".tmp", 99);
+    EXPECT_TRUE(RenameThroughTemporary(dir / "a.mp3", dir / "b.mp3", error)) << error;
+    TakeTemporaryNames(dir.Path(), ".tmp", 100);
+    EXPECT_FALSE(RenameThroughTemporary(dir / "b.mp3", dir / "c.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_EQ(test::ReadFile(dir / "b.mp3"), Bytes{1});
+
+    // The source of a move across file systems goes aside under a hidden
+    // name before it is removed.
+    TempDir to("/dev/shm");
+    if (test::OnOneFileSystem(dir.Path(), to.Path()))
+        GTEST_SKIP() << "/dev/shm lies on the file system of " << dir.Path() << ": no move would copy";
+    TakeTemporaryNames(dir.Path(), ".gone", 99);
+    EXPECT_TRUE(MoveFileNoReplace(dir / "b.mp3", to / "b.mp3", error)) << error;
+    test::WriteFile(dir / "c.mp3", Bytes{2});
+    TakeTemporaryNames(dir.Path(), ".gone", 100);
+    EXPECT_FALSE(MoveFileNoReplace(dir / "c.mp3", to / "c.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_EQ(test::ReadFile(dir / "c.mp3"), Bytes{2});
+    EXPECT_FALSE(FileExists(to / "c.mp3"));
+}
+
 TEST(RenameThroughTemporary, ChangesTheCaseOnVfat)
 {
     std::string whyNot;
     const auto mount = test::ScopedMount::MountVfat(4 * 1024 * 1024, whyNot);
     if (!mount)
         SONVIRA_SKIP_OUTSIDE_CI(whyNot);
-    test::WriteFileWithParents(*mount / "d/song.mp3", Bytes{1, 2, 3});
-    const std::string from = *mount / "d/song.mp3";
-    const std::string to = *mount / "d/Song.mp3";
+    test::WriteFileWithParents(*mount / "d/zebra and ant.mp3", Bytes{1, 2, 3});
+    const std::string from = *mount / "d/zebra and ant.mp3";
+    const std::string to = *mount / "d/Zebra And Ant.mp3";
     ASSERT_EQ(ClassifyTarget(from, to), TTargetKind::CaseVariant);
     std::string error;
     ASSERT_TRUE(RenameThroughTemporary(from, to, error)) << error;
-    EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "Song.mp3"}));
+    EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "Zebra And Ant.mp3"}));
     EXPECT_EQ(test::ReadFile(to), (Bytes{1, 2, 3}));
+
+    // Without a no-replace rename or hard links (FAT through FUSE), a rename
+    // still never replaces a file.
+    test::WriteFile(*mount / "d/taken.mp3", Bytes{9});
+    EXPECT_FALSE(RenameFileNoReplace(to, *mount / "d/taken.mp3", error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_TRUE(RenameFileNoReplace(to, *mount / "d/free.mp3", error)) << error;
+    EXPECT_EQ(NamesIn(*mount / "d"), (std::vector<std::string>{".", "..", "free.mp3", "taken.mp3"}));
+    EXPECT_EQ(test::ReadFile(*mount / "d/taken.mp3"), Bytes{9});
+    EXPECT_EQ(test::ReadFile(*mount / "d/free.mp3"), (Bytes{1, 2, 3}));
+}
+
+// Standard input closed for a test's time: the next descriptor opened is 0,
+// as in a program started with its input closed.
+class StandardInputClosed {
+public:
+    StandardInputClosed() : saved_(::fcntl(0, F_DUPFD_CLOEXEC, 3)) { ::close(0); }
+    ~StandardInputClosed()
+    {
+        ::dup2(saved_, 0);
+        ::close(saved_);
+    }
+    StandardInputClosed(const StandardInputClosed&) = delete;
+    StandardInputClosed& operator=(const StandardInputClosed&) = delete;
+
+private:
+    int saved_;
+};
+
+bool IsOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+
+TEST(Descriptors, ZeroIsUsedAndClosedLikeAnyOther)
+{
+    TempDir dir;
+    TempDir other("/dev/shm");
+    test::WriteFile(dir / "a.mp3", Bytes{1, 2, 3});
+    const StandardInputClosed closed;
+    std::string error;
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{".", "..", "a.mp3"}));
+    EXPECT_FALSE(IsOpen(0));
+    {
+        TFileStream stream(dir / "a.mp3", TFileStream::Mode::Read);
+        EXPECT_EQ(stream.Size(), 3);
+    }
+    EXPECT_FALSE(IsOpen(0));
+    EXPECT_TRUE(CopyFileNoReplace(dir / "a.mp3", dir / "b.mp3", error)) << error;
+    EXPECT_FALSE(IsOpen(0));
+    if (!test::OnOneFileSystem(dir.Path(), other.Path())) {
+        EXPECT_TRUE(MoveFileNoReplace(dir / "b.mp3", other / "b.mp3", error)) << error;
+        EXPECT_EQ(test::ReadFile(other / "b.mp3"), (Bytes{1, 2, 3}));
+        EXPECT_FALSE(IsOpen(0));
+    }
 }
 
 } // namespace

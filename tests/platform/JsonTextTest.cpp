@@ -23,6 +23,7 @@ const Case kCases[] = {
         {"C1 control as UTF-8", "\xC2\x80", R"("\u0080")"},
         {"three-byte characters", "\xE2\x82\xAC\xEF\xBF\xBF", R"("\u20ac\uffff")"},
         {"above U+FFFF as a surrogate pair", "\xF0\x9F\x8E\xB5", R"("\ud83c\udfb5")"},
+        {"first code point above U+FFFF", "\xF0\x90\x80\x80", R"("\ud800\udc00")"},
         {"last code point", "\xF4\x8F\xBF\xBF", R"("\udbff\udfff")"},
         {"a Windows-1252 letter", "Caf\xE9", R"("Caf\udce9")"},
         {"lone continuation byte", "\x80", R"("\udc80")"},
@@ -66,6 +67,9 @@ TEST(JsonText, MarkedEscapesReadBackAsTheSameBytes)
     EXPECT_EQ(readBack(R"("\u0000ab")"), std::string("\0ab", 3));
     // A lone surrogate that no byte escape writes stays what it is: bad JSON.
     EXPECT_THROW(readBack(R"("\udc41")"), nlohmann::json::parse_error);
+    EXPECT_THROW(readBack(R"("\udc7f")"), nlohmann::json::parse_error);
+    // An escape that ends the text is marked as well.
+    EXPECT_EQ(MarkEscapedBytes(R"(\udce9)"), R"(\u0000e9)");
     EXPECT_EQ(BytesOfMarked(std::string("a\0f", 3)), std::nullopt);
 }
 

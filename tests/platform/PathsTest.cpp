@@ -11,6 +11,42 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
+TEST(Paths, SplitAndJoinAtTheDelimiter)
+{
+    const std::pair<const char*, const char*> withDelimiter[] = {{"", "/"}, {"/", "/"}, {"a", "a/"}, {"a/", "a/"}};
+    for (const auto& [path, joined] : withDelimiter)
+        EXPECT_EQ(IncludeTrailingPathDelimiter(path), joined) << path;
+    const std::pair<const char*, const char*> directories[] = {
+        {"", ""}, {"a.mp3", ""}, {"/a.mp3", "/"}, {"d/a.mp3", "d/"}, {"/d/e/", "/d/e/"}, {"/d/e/a", "/d/e/"}};
+    for (const auto& [path, directory] : directories)
+        EXPECT_EQ(ExtractFilePath(path), directory) << path;
+}
+
+TEST(FromRoot, ResolvesWhatExistsAndKeepsTheRest)
+{
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory_symlink(dir / "real", dir / "link");
+    const std::string real = fs::canonical(dir / "real").string();
+    EXPECT_EQ(FromRoot(dir / "link"), real);
+    EXPECT_EQ(FromRoot(dir / "link/"), real);
+    EXPECT_EQ(FromRoot(dir / "link/./x/../missing/levels//"), real + "/missing/levels");
+    EXPECT_EQ(FromRoot("/"), "/");
+    EXPECT_EQ(FromRoot("//"), "/");
+    EXPECT_EQ(FromRoot(""), "");
+    const auto working = fs::current_path();
+    fs::current_path(dir / "real");
+    EXPECT_EQ(FromRoot("a/b"), real + "/a/b");
+    EXPECT_EQ(FromRoot("."), real);
+    // Each path's directory from the root, its name as given.
+    TPathsFromRoot paths;
+    EXPECT_EQ(paths.Of("sub/song.mp3"), real + "/sub/song.mp3");
+    EXPECT_EQ(paths.Of(dir / "link/x.mp3"), real + "/x.mp3");
+    fs::current_path(working);
+    // A directory is resolved once: later paths in it take that answer.
+    EXPECT_EQ(paths.Of("sub/song2.mp3"), real + "/sub/song2.mp3");
+}
+
 // The path FromRoot gives a file's directory, with the file's name: what a
 // plan records.
 std::string FromRootOf(const std::string& path)

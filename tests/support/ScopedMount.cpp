@@ -14,15 +14,15 @@ namespace {
 
 std::string TmpfsOptions(size_t bytes) { return "size=" + std::to_string(bytes) + ",mode=0777"; }
 
-// An image file of bytes holding an empty vfat file system; false when it
-// cannot be made.
-bool MakeVfatImage(const std::string& image, size_t bytes)
+// An image file of bytes holding the empty file system that mkfs (a command
+// taking the image as its last word) makes; false when it cannot be made.
+bool MakeImage(const std::string& image, size_t bytes, const std::string& mkfs)
 {
     const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
     if (fd >= 0)
         ::close(fd);
-    return sized && std::system(("mkfs.vfat " + image + " >/dev/null 2>&1").c_str()) == 0;
+    return sized && std::system((mkfs + " " + image + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::unique_ptr<ScopedMount> ScopedMount::MountFat(size_t bytes, bool kernelFirs
     mount->imageDir_ = std::make_unique<TempDir>();
     const std::string image = *mount->imageDir_ / "vfat.img";
     const std::string quiet = " >/dev/null 2>&1";
-    if (!MakeVfatImage(image, bytes)) {
+    if (!MakeImage(image, bytes, "mkfs.vfat")) {
         whyNot = "cannot make a vfat image (mkfs.vfat from dosfstools is needed)";
         return nullptr;
     }
@@ -68,6 +68,22 @@ std::unique_ptr<ScopedMount> ScopedMount::MountFat(size_t bytes, bool kernelFirs
         std::system(("fusefat -s -o rw+ " + image + " " + mount->Path() + quiet).c_str()) == 0)
         return mount;
     whyNot = "cannot mount a vfat image here: fusefat is not installed or FUSE is not permitted";
+    return nullptr;
+}
+
+std::unique_ptr<ScopedMount> ScopedMount::MountUntypedExt4(size_t bytes, std::string& whyNot)
+{
+    std::unique_ptr<ScopedMount> mount(new ScopedMount());
+    mount->bytes_ = bytes;
+    mount->imageDir_ = std::make_unique<TempDir>();
+    const std::string image = *mount->imageDir_ / "ext4.img";
+    if (!MakeImage(image, bytes, "mkfs.ext4 -q -O ^filetype,^has_journal")) {
+        whyNot = "cannot make an ext4 image (mkfs.ext4 from e2fsprogs is needed)";
+        return nullptr;
+    }
+    if (std::system(("mount -o loop " + image + " " + mount->Path() + " >/dev/null 2>&1").c_str()) == 0)
+        return mount;
+    whyNot = "cannot mount an ext4 image here: mounting a loop device needs root";
     return nullptr;
 }
 

@@ -22,6 +22,10 @@ public:
     // The same through fusefat alone: a file system that refuses both
     // no-replace renames and hard links.
     static std::unique_ptr<ScopedMount> MountFuseFat(size_t bytes, std::string& whyNot);
+    // An ext4 file system whose directory entries hold no file type, as on
+    // some older or network file systems: a listing gives every entry's kind
+    // as unknown, and the kind must be asked for apart.
+    static std::unique_ptr<ScopedMount> MountUntypedExt4(size_t bytes, std::string& whyNot);
     ~ScopedMount();
     ScopedMount(const ScopedMount&) = delete;
     ScopedMount& operator=(const ScopedMount&) = delete;
