@@ -95,6 +95,9 @@ TEST(NamePattern, PatternsTimesTagsInBothModes)
         {"[{disc}.]{track}[ of {tracks}] {title}", "v22", "", "1 of 1 Old", "", "1 of 1 Old"},
         {"[{disc}.]{track}[ of {tracks}] {title}", "v23", "", "3 of 12 Song", "", "3 of 12 Song"},
         {"{{{track}}} [[{year}]]", "v1", "", "{4} [1985]", "", "{4} [1985]"},
+        // Literal text of three- and four-byte characters goes in as typed.
+        {"\xE2\x82\xAC\xF0\x9F\x8E\xB5 {title}", "v23", "", "\xE2\x82\xAC\xF0\x9F\x8E\xB5 Song", "",
+         "\xE2\x82\xAC\xF0\x9F\x8E\xB5 Song"},
         // A full stop alone is no name: after it ".mp3" would make a hidden one.
         {". ", "v23", "", "", "", ""},
     };
@@ -128,6 +131,7 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"", "The pattern is empty", 0},
         {"{artst}", "Unknown field \"artst\"", 1},
         {"{artist|titel}", "Unknown field \"titel\"", 8},
+        {"{zz}", "Unknown field \"zz\"", 1},
         {"ab{title", "The \"{\" is never closed", 2},
         {"x[{title} - ", "The \"[\" is never closed", 1},
         {"{title}}", "A \"}\" closes no field (write \"}}\" for the character)", 7},
@@ -147,6 +151,7 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"{artist}/./{title}", "A directory level cannot be \".\" or \"..\"", 9},
         {"a\tb", "A control character cannot be part of a name", 1},
         {"{title} \xC3", "The pattern is not valid UTF-8 text", 8},
+        {"a\x80{title}", "The pattern is not valid UTF-8 text", 1},
         {"\xC3\xA9\xED\xA0\x80", "The pattern is not valid UTF-8 text", 2},
     };
     for (const auto& row : cases) {
@@ -168,7 +173,7 @@ TEST(NamePattern, LengthIsMinutesAndSecondsInBothModes)
     const struct {
         int32_t Seconds;
         const char* Name;
-    } cases[] = {{192, "Song (3m12s)"}, {65, "Song (1m05s)"}, {3725, "Song (62m05s)"}, {59, "Song (0m59s)"},
+    } cases[] = {{192, "Song (3m12s)"}, {65, "Song (1m05s)"}, {3725, "Song (62m05s)"}, {59, "Song (0m59s)"}, {70, "Song (1m10s)"},
                  {0, "Song"}};
     const TNamePattern pattern("{title}[ ({length})]");
     for (const auto& row : cases) {
@@ -181,12 +186,46 @@ TEST(NamePattern, LengthIsMinutesAndSecondsInBothModes)
     }
 }
 
+// In a group, the disc of a single disc and the track of a single track count
+// as empty; outside one they show.
+TEST(NamePattern, SetsOfOneLeaveTheirGroupOut)
+{
+    const struct {
+        int32_t Disc, Discs, Track, Tracks;
+        const char* Name;
+    } cases[] = {
+        {1, 0, 5, 0, "5 Song"},       {2, 0, 5, 0, "2-5 Song"},   {1, 3, 5, 9, "1-5 Song"},
+        {1, 1, 5, 9, "5 Song"},       {0, 0, 1, 1, "Song"},       {0, 0, 1, 0, "1 Song"},
+    };
+    const TNamePattern grouped("[{disc}-][{track} ]{title}");
+    const TNamePattern plain("{disc}-{track} {title}");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TFileFields fields;
+        fields.Title = "Song";
+        fields.Disc = row.Disc;
+        fields.Discs = row.Discs;
+        fields.Track = row.Track;
+        fields.Tracks = row.Tracks;
+        EXPECT_EQ(grouped.Build(fields, false).NamePart, row.Name);
+    }
+    TFileFields single;
+    single.Title = "Song";
+    single.Disc = single.Discs = single.Track = single.Tracks = 1;
+    EXPECT_EQ(plain.Build(single, false).NamePart, "1-1 Song");
+}
+
 TEST(NamePattern, LevelsAndNamesStayWithinTheirLimits)
 {
     const TFileFields fields = Fixtures().at("long");
     const NameParts parts = TNamePattern("{artist}/{artist} {title}").Build(fields, true);
     EXPECT_EQ(parts.DirPart.size(), 254u); // 127 letters of two bytes
     EXPECT_EQ(parts.NamePart.size(), 250u);
+    // The default mode reads a field as the merged tag holds it, 30 characters.
+    TFileFields wide;
+    wide.Title = std::string(40, 'x');
+    EXPECT_EQ(TNamePattern("{title}").Build(wide, false).NamePart, std::string(30, 'x'));
+    EXPECT_EQ(TNamePattern("{title}").Build(wide, true).NamePart, wide.Title);
     EXPECT_TRUE(TNamePattern("{artist}").Moves() == false);
     EXPECT_TRUE(TNamePattern("{artist}/{title}").Moves());
 }
