@@ -149,6 +149,7 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"{artist}/", "The pattern must end with a file name after the last \"/\"", 9},
         {"../{title}", "A directory level cannot be \".\" or \"..\"", 0},
         {"{artist}/./{title}", "A directory level cannot be \".\" or \"..\"", 9},
+        {".[.]/{title}", "A directory level cannot be \".\" or \"..\"", 0},
         {"a\tb", "A control character cannot be part of a name", 1},
         {"{title} \xC3", "The pattern is not valid UTF-8 text", 8},
         {"a\x80{title}", "The pattern is not valid UTF-8 text", 1},
@@ -163,6 +164,33 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
             EXPECT_STREQ(error.what(), row.Message);
             EXPECT_EQ(error.Position, row.Position);
         }
+    }
+}
+
+// A level that holds a field may start with full stops: the field fills it.
+TEST(NamePattern, DottedLevelsWithAFieldParse)
+{
+    TFileFields fields;
+    fields.Artist = "Band";
+    fields.Title = "Song";
+    const NameParts parts = TNamePattern("..{artist}/{title}").Build(fields, false);
+    EXPECT_EQ(parts.DirPart, "..Band");
+    EXPECT_EQ(parts.NamePart, "Song");
+}
+
+// An error's column counts characters: the bytes that continue one count for none.
+TEST(NamePattern, ColumnsCountCharacters)
+{
+    const struct {
+        const char* Pattern;
+        size_t Position;
+        size_t Column;
+    } cases[] = {
+        {"abc", 2, 2}, {"\xC3\xA9xy", 3, 2}, {"\xC3\xA9xy", 4, 3}, {"ab", 5, 2}, {"", 0, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.Pattern) + " at " + std::to_string(row.Position));
+        EXPECT_EQ(PatternColumn(row.Pattern, row.Position), row.Column);
     }
 }
 
