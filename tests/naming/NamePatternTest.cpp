@@ -165,6 +165,9 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
             EXPECT_EQ(error.Position, row.Position);
         }
     }
+    // Only the pattern's own bytes are read: the "]" that follows it in memory
+    // does not double its last one.
+    EXPECT_THROW(TNamePattern(std::string_view("{title}]]").substr(0, 8)), EPatternError);
 }
 
 // A level that holds a field may start with full stops: the field fills it.
