@@ -181,6 +181,21 @@ TEST(NamePattern, DottedLevelsWithAFieldParse)
     EXPECT_EQ(parts.NamePart, "Song");
 }
 
+// A field before the last "/" is cleaned as a directory level, after it as a
+// file name, by the rules of each mode.
+TEST(NamePattern, FieldsAreCleanedForWhereTheyStand)
+{
+    TFileFields fields;
+    fields.Artist = fields.Title = "It's <1.0> [Live]";
+    const TNamePattern pattern("{artist}/{title}");
+    const NameParts plain = pattern.Build(fields, false);
+    EXPECT_EQ(plain.DirPart, "Its 1.0 [Live]");
+    EXPECT_EQ(plain.NamePart, "Its <10> Live");
+    const NameParts unicode = pattern.Build(fields, true);
+    EXPECT_EQ(unicode.DirPart, "Its 1.0 [Live]");
+    EXPECT_EQ(unicode.NamePart, "It's 1.0 [Live]");
+}
+
 // An error's column counts characters: the bytes that continue one count for none.
 TEST(NamePattern, ColumnsCountCharacters)
 {
