@@ -165,9 +165,23 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
             EXPECT_EQ(error.Position, row.Position);
         }
     }
-    // Only the pattern's own bytes are read: the "]" that follows it in memory
-    // does not double its last one.
-    EXPECT_THROW(TNamePattern(std::string_view("{title}]]").substr(0, 8)), EPatternError);
+    // Only the pattern's own bytes are read, whatever follows them in memory.
+    const struct {
+        std::string_view Pattern;
+        const char* Message;
+    } views[] = {
+        {std::string_view("{title}]]").substr(0, 8), "A \"]\" closes no group (write \"]]\" for the character)"},
+        {std::string_view("x{\"a\"}").substr(0, 2), "The \"{\" is never closed"},
+    };
+    for (const auto& row : views) {
+        SCOPED_TRACE(row.Pattern);
+        try {
+            TNamePattern pattern(row.Pattern);
+            ADD_FAILURE() << "no error";
+        } catch (const EPatternError& error) {
+            EXPECT_STREQ(error.what(), row.Message);
+        }
+    }
 }
 
 // A level that holds a field may start with full stops: the field fills it.
@@ -194,6 +208,10 @@ TEST(NamePattern, FieldsAreCleanedForWhereTheyStand)
     const NameParts unicode = pattern.Build(fields, true);
     EXPECT_EQ(unicode.DirPart, "Its 1.0 [Live]");
     EXPECT_EQ(unicode.NamePart, "It's 1.0 [Live]");
+    // A name of literal text alone is the same for every file.
+    const NameParts literal = TNamePattern("{artist}/Cover").Build(fields, false);
+    EXPECT_EQ(literal.DirPart, "Its 1.0 [Live]");
+    EXPECT_EQ(literal.NamePart, "Cover");
 }
 
 // An error's column counts characters: the bytes that continue one count for none.
