@@ -133,6 +133,8 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"{artist|titel}", "Unknown field \"titel\"", 8},
         {"{zz}", "Unknown field \"zz\"", 1},
         {"ab{title", "The \"{\" is never closed", 2},
+        {"{artist|", "The \"{\" is never closed", 0},
+        {"{\"x\"", "The \"{\" is never closed", 0},
         {"x[{title} - ", "The \"[\" is never closed", 1},
         {"{title}}", "A \"}\" closes no field (write \"}}\" for the character)", 7},
         {"{title}]", "A \"]\" closes no group (write \"]]\" for the character)", 7},
