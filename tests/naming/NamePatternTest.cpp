@@ -81,6 +81,7 @@ TEST(NamePattern, PatternsTimesTagsInBothModes)
         const char* NameUnicode;
     } cases[] = {
         {"{track:2} - {title}", "v23", "", "03 - Song", "", "03 - Song"},
+        {"{track:1}-{track:9}", "v23", "", "3-000000003", "", "3-000000003"},
         {kDeep, "v23", "Band\\2019 - Record", "03 Song", "Band\\2019 - Record", "03 Song"},
         {kDeep, "v24", "AC-DC Live\\Strae", "2-07 k", "AC-DC Live\\Stra\xC3\x9F" "e",
          "2-07 \xD0\x96\xD1\x83k"},
@@ -145,6 +146,8 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"{artist|\"x\"|title}", "A quoted text must end the field", 11},
         {"{artist|}", "A field name is missing", 8},
         {"{title:x}", "A width is a number from 1 to 9", 7},
+        {"{track:0}", "A width is a number from 1 to 9", 7},
+        {"{track:10}", "A width is a number from 1 to 9", 7},
         {"{title:2}", "Only a number field takes a width", 1},
         {"/{title}", "The pattern cannot start with \"/\"", 0},
         {"{artist}//{title}", "A directory level between two \"/\" is empty", 9},
@@ -174,6 +177,7 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
     } views[] = {
         {std::string_view("{title}]]").substr(0, 8), "A \"]\" closes no group (write \"]]\" for the character)"},
         {std::string_view("x{\"a\"}").substr(0, 2), "The \"{\" is never closed"},
+        {std::string_view("{track:2}").substr(0, 6), "The \"{\" is never closed"},
     };
     for (const auto& row : views) {
         SCOPED_TRACE(row.Pattern);
