@@ -220,6 +220,27 @@ TEST(NamePattern, FieldsAreCleanedForWhereTheyStand)
     EXPECT_EQ(literal.NamePart, "Cover");
 }
 
+// A file name needs a field of its own that a file fills: literal text, a
+// directory's fields or a quoted default alone make none.
+TEST(NamePattern, AFileNameNeedsAFilledFieldOfItsOwn)
+{
+    TFileFields fields;
+    fields.Artist = "Band";
+    const struct {
+        const char* Pattern;
+        const char* Name;
+    } cases[] = {
+        {"{artist}/Song {title}", ""},
+        {"{title|\"Untitled\"}", ""},
+        {"{title|\"Untitled\"} {artist}", "Untitled Band"},
+        {"{artist|\"Nobody\"}", "Band"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Pattern);
+        EXPECT_EQ(TNamePattern(row.Pattern).Build(fields, false).NamePart, row.Name);
+    }
+}
+
 // An error's column counts characters: the bytes that continue one count for none.
 TEST(NamePattern, ColumnsCountCharacters)
 {

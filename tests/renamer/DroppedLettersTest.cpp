@@ -15,24 +15,28 @@ TEST(DroppedLetters, OnlyNamedFieldsWithinTheMergedWidthCount)
     const struct {
         const char* Name;
         std::string_view Pattern;
-        std::string MergedTitle, MergedArtist;
-        std::string Title, Artist;
+        std::string MergedArtist, MergedAlbum, MergedTitle;
+        std::string Artist, Album, Title;
         bool Drops;
     } cases[] = {
-        {"a Cyrillic title", "at", "?", "A", zhe, "A", true},
-        {"a symbol", "at", "?", "A", heart, "A", false},
-        {"a title the pattern does not name", "a", "?", "A", zhe, "A", false},
-        {"an artist directory", "At", "T", "?", "T", zhe, true},
-        {"a removed code", "t", "Caf\xE9", "", "Caf" + eAcute, "", true},
-        {"a letter past the merged width", "t", "?" + std::string(29, 'a'), "", heart + std::string(29, 'a') + eAcute,
-         "", false},
+        {"a Cyrillic title", "at", "A", "", "?", "A", "", zhe, true},
+        {"a symbol", "at", "A", "", "?", heart, "", heart, false},
+        {"a title the pattern does not name", "a", "A", "", "?", "A", "", zhe, false},
+        {"an artist the pattern does not name", "bt", "?", "B", "T", zhe, "B", "T", false},
+        {"an album the pattern does not name", "at", "A", "?", "T", "A", zhe, "T", false},
+        {"an artist directory", "At", "?", "", "T", zhe, "", "T", true},
+        {"an album directory", "Bt", "", "?", "T", "", zhe, "T", true},
+        {"a removed code", "t", "", "", "Caf\xE9", "", "", "Caf" + eAcute, true},
+        {"a letter past the merged width", "t", "", "", "?" + std::string(29, 'a'), "", "",
+         heart + std::string(29, 'a') + eAcute, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Name);
         TID3v1Tag merged;
-        merged.Title = row.MergedTitle;
         merged.Artist = row.MergedArtist;
-        const TUnicodeTexts texts{row.Artist, "", row.Title, 0};
+        merged.Album = row.MergedAlbum;
+        merged.Title = row.MergedTitle;
+        const TUnicodeTexts texts{row.Artist, row.Album, row.Title, 0};
         EXPECT_EQ(NameDropsLetters(row.Pattern, merged, texts), row.Drops);
     }
 }
