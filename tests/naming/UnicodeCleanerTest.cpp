@@ -59,7 +59,7 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         {"delimiters become hyphens", "AC/DC - Back\\In", "AC-DC - Back-In"},
         {"characters file systems refuse", "a:b*c?d\"e<f>g|h", "abcdefgh"},
         {"apostrophes, brackets, inner full stops stay", "Don't Stop [Live] Vol.2", "Don't Stop [Live] Vol.2"},
-        {"C0, DEL, C1 and NUL go", std::string("A\x01" "B\x7F" "C\xC2\x85" "D\0E\tF", 13), "ABCDEF"},
+        {"C0, DEL, C1 and NUL go", std::string("A\x01" "B\x7F" "C\xC2\x80\xC2\x85\xC2\x9F" "D\0E\tF", 17), "ABCDEF"},
         {"a control between a letter and its mark", "e\x01\xCC\x81", "\xC3\xA9"},
         {"runs of blanks", "  A    B  ", "A B"},
         {"trailing full stops and blanks", "Song. . .", "Song"},
@@ -67,6 +67,7 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         {"only refused characters", "?*:|", ""},
         {"only blanks and full stops", " . . ", ""},
         {"byte that is no UTF-8", "Caf\xE9", "Caf\xEF\xBF\xBD"},
+        {"a lone continuation byte", "A\x80" "B", "A\xEF\xBF\xBD" "B"},
         {"reserved device name", "CON", "CON_"},
         {"reserved, any case, with an extension", "nul.Remix", "nul_.Remix"},
         {"reserved before blanks", "Com1 .x", "Com1_ .x"},
@@ -87,6 +88,8 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         EXPECT_EQ(cleaned, c.Out);
         ExpectSafeForFileSystems(cleaned, kMaxNamePartBytes);
     }
+    // Only the text's own bytes are read, whatever follows them in memory.
+    EXPECT_EQ(CleanUnicodeFileNamePart(std::string_view("Song!").substr(0, 4)), "Song");
 }
 
 TEST(UnicodeCleaner, DirectoryPartStaysBelowTheMoveToDirectory)
