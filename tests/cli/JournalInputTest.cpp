@@ -146,6 +146,18 @@ std::string AppendedRemovedFolder(const std::string& folder, const std::string& 
            "\n";
 }
 
+// Gives the journal's header another path under key.
+void SetHeaderPath(const std::string& journal, const char* key, const std::string& path)
+{
+    std::vector<std::string> lines = test::Lines(ReadText(journal));
+    json header = json::parse(lines.at(0));
+    header[key] = Hex(path);
+    std::string text = header.dump() + "\n";
+    for (size_t i = 1; i < lines.size(); ++i)
+        text += lines[i] + "\n";
+    WriteText(journal, text);
+}
+
 struct TamperCase {
     const char* Name;
     std::function<void(const JournalTree&, const std::string& journal)> Tamper;
@@ -169,6 +181,11 @@ TEST(JournalInput, AnUntrustworthyJournalChangesNothingAnywhere)
                           f.Out + "/../decoy/empty");
          },
          "outside the run's directories", "run"},
+        {"paths that end in two delimiters",
+         [](const JournalTree& f, const std::string& journal) {
+             AppendForged(f, journal, f.Lib + "/moved.mp3//", f.Out + "/decoy.mp3//", f.Out + "/made//");
+         },
+         "outside the run's directories", "run"},
         {"paths through symbolic links",
          [](const JournalTree& f, const std::string& journal) {
              fs::create_directory_symlink(f.Decoy, f.Lib + "/via");
@@ -176,6 +193,9 @@ TEST(JournalInput, AnUntrustworthyJournalChangesNothingAnywhere)
              AppendForged(f, journal, f.Lib + "/via/moved.mp3", f.Out + "/via/decoy.mp3", f.Out + "/via/empty");
          },
          "reached through the symbolic link", "run"},
+        {"a run's directory that is no full path",
+         [](const JournalTree&, const std::string& journal) { SetHeaderPath(journal, "Directory", "lib"); },
+         "its run's directory \"lib\" is not a full path", "run"},
         {"a removed folder outside the run's directory",
          [](const JournalTree& f, const std::string& journal) {
              WriteText(journal, ReadText(journal) + AppendedRemovedFolder(f.Decoy + "/made", "Thumbs.db", "1"));
@@ -259,6 +279,18 @@ TEST_F(JournalInputFixture, ARunGivenRelativePathsIsUndoneFromTheRoot)
     EXPECT_NE(Cli({"runs"}).Out.find("  " + Lib + "  "), std::string::npos) << "the run's directory from the root";
 
     const auto undo = test::RunProgram({"env", "-C", "/", kCli, "undo", "--quiet"});
+    EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
+    EXPECT_EQ(Tree(), before);
+}
+
+// The root itself is a full path: a run that moved its files there is undone.
+TEST_F(JournalInputFixture, AMoveToDirectoryOfTheRootIsAFullPath)
+{
+    const auto before = Tree();
+    ASSERT_EQ(Cli(RenameToOut()).Status, 0);
+    const std::string journal = OnlyJournal();
+    SetHeaderPath(journal, "MoveTo", "/");
+    const auto undo = Cli({"undo", "--quiet"});
     EXPECT_EQ(undo.Status, 0) << undo.Err << undo.Out;
     EXPECT_EQ(Tree(), before);
 }

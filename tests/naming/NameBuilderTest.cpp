@@ -15,21 +15,22 @@ TEST(RenameMethods, CaptionsAndPatterns)
     struct Case {
         std::string_view caption;
         std::string_view pattern;
+        std::string_view joinedDir; // for the artist X and the album Y
     };
     const Case cases[] = {
-        {"Artist - Album - Track - Title", "abrt"},
-        {"Artist - Album - Title", "abt"},
-        {"Artist - Album - Title - Track", "abtr"},
-        {"Album - Track - Artist - Title", "brat"},
-        {"Artist - Title", "at"},
-        {"Artist - Album - Track", "abr"},
-        {"[Artist Directory] [Album Directory] Track - Title", "ABrt"},
-        {"[Artist Directory] [Album Directory] Artist - Track - Title", "ABart"},
-        {"[Artist Directory] Artist - Album - Track - Title", "Aabrt"},
-        {"[Artist Directory] Artist - Title", "Aat"},
-        {"[Album Directory] Artist - Track - Title", "Bart"},
-        {"[Album Directory] Track - Artist - Title", "Brat"},
-        {"[Artist Directory] [Album Directory] Artist - Album - Track - Title", "ABabrt"},
+        {"Artist - Album - Track - Title", "abrt", ""},
+        {"Artist - Album - Title", "abt", ""},
+        {"Artist - Album - Title - Track", "abtr", ""},
+        {"Album - Track - Artist - Title", "brat", ""},
+        {"Artist - Title", "at", ""},
+        {"Artist - Album - Track", "abr", ""},
+        {"[Artist Directory] [Album Directory] Track - Title", "ABrt", "X\\Y\\"},
+        {"[Artist Directory] [Album Directory] Artist - Track - Title", "ABart", "X\\Y\\"},
+        {"[Artist Directory] Artist - Album - Track - Title", "Aabrt", "X\\"},
+        {"[Artist Directory] Artist - Title", "Aat", "X\\"},
+        {"[Album Directory] Artist - Track - Title", "Bart", "Y\\"},
+        {"[Album Directory] Track - Artist - Title", "Brat", "Y\\"},
+        {"[Artist Directory] [Album Directory] Artist - Album - Track - Title", "ABabrt", "X\\Y\\"},
     };
     ASSERT_EQ(RenameMethods.size(), std::size(cases));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
@@ -37,6 +38,8 @@ TEST(RenameMethods, CaptionsAndPatterns)
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Caption, cases[i].caption);
         EXPECT_EQ(RenameMethods[static_cast<size_t>(i)].Pattern, cases[i].pattern);
         EXPECT_EQ(PatternForMethod(i), cases[i].pattern);
+        EXPECT_EQ(JoinNamePieces(cases[i].pattern, "X", "Y", "Z", 1).DirPart, cases[i].joinedDir);
+        EXPECT_EQ(MethodMoves(i), !cases[i].joinedDir.empty());
     }
 }
 
@@ -72,6 +75,7 @@ TEST(RenameMethods, IndexOutsideTheTableFails)
         } catch (const Exception& error) {
             EXPECT_STREQ(error.what(), "No Rename Option for Selection");
         }
+        EXPECT_FALSE(MethodMoves(index));
     }
 }
 
@@ -148,8 +152,10 @@ TEST(BuildNameParts, FieldsThatCleaningEmptiesLeaveNoHoles)
         {"a blank level and an emptied one go", "ABrt", Tag("???? ????", "??????", 3, "Song"), "", "T003 - Song"},
         {"an emptied artist level below which the album stays", "ABabrt", Tag("?????", "Live", 4, "?????"), "Live",
          "Live - T004"},
+        {"an emptied title alone", "at", Tag("A", "", 0, "????"), "", "A"},
         {"nothing left: no name", "abrt", Tag("????", "????", 0, "????"), "", ""},
         {"blanks and separators alone: no name", "at", Tag("  ", "", 0, "   "), "", ""},
+        {"nor with track 0 and a directory letter", "Art", Tag("X", "", 0, "   "), "X", ""},
         {"a slash makes a hyphen, which is a name", "at", Tag("????", "", 0, "/"), "", "-"},
     };
     for (const auto& c : cases) {
@@ -223,6 +229,7 @@ TEST(CleanDirectoryPart, StepsInOrder)
         {"three blanks become two", "A   B\\", "A  B"},
         {"blanks collapse after control codes go", "A \x01 B\\", "A B"},
         {"the last character goes", "AB\\", "AB"},
+        {"the last character goes whatever it is", "A\\BC", "A\\B"},
         {"NUL removed", "A\0B\\"s, "AB"},
         {"codes 128, 130 to 132 stay as UTF-8; 129 and 133 to 255 go", "\x80\x81\x82\x83\x84\x85\xA0\xFF\\",
          "\xE2\x82\xAC\xE2\x80\x9A\xC6\x92\xE2\x80\x9E"},

@@ -51,6 +51,7 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         {"Latin letters", "Beyonc\xC3\xA9 - Mot\xC3\xB6rhead - Sigur R\xC3\xB3s",
          "Beyonc\xC3\xA9 - Mot\xC3\xB6rhead - Sigur R\xC3\xB3s"},
         {"NFD becomes NFC", "Beyonce\xCC\x81", "Beyonc\xC3\xA9"},
+        {"the first combining mark composes too", "a\xCC\x80", "\xC3\xA0"},
         {"Cyrillic, Greek, CJK", "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE - \xCE\x9B\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 - \xE5\x9D\x82\xE6\x9C\xAC",
          "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE - \xCE\x9B\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 - \xE5\x9D\x82\xE6\x9C\xAC"},
         {"right-to-left", "\xD9\x81\xD9\x8A\xD8\xB1\xD9\x88\xD8\xB2 - \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
@@ -59,7 +60,7 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         {"delimiters become hyphens", "AC/DC - Back\\In", "AC-DC - Back-In"},
         {"characters file systems refuse", "a:b*c?d\"e<f>g|h", "abcdefgh"},
         {"apostrophes, brackets, inner full stops stay", "Don't Stop [Live] Vol.2", "Don't Stop [Live] Vol.2"},
-        {"C0, DEL, C1 and NUL go", std::string("A\x01" "B\x7F" "C\xC2\x85" "D\0E\tF", 13), "ABCDEF"},
+        {"C0, DEL, C1 and NUL go", std::string("A\x01" "B\x7F" "C\xC2\x80\xC2\x85\xC2\x9F" "D\0E\tF", 17), "ABCDEF"},
         {"a control between a letter and its mark", "e\x01\xCC\x81", "\xC3\xA9"},
         {"runs of blanks", "  A    B  ", "A B"},
         {"trailing full stops and blanks", "Song. . .", "Song"},
@@ -67,6 +68,7 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         {"only refused characters", "?*:|", ""},
         {"only blanks and full stops", " . . ", ""},
         {"byte that is no UTF-8", "Caf\xE9", "Caf\xEF\xBF\xBD"},
+        {"a lone continuation byte", "A\x80" "B", "A\xEF\xBF\xBD" "B"},
         {"reserved device name", "CON", "CON_"},
         {"reserved, any case, with an extension", "nul.Remix", "nul_.Remix"},
         {"reserved before blanks", "Com1 .x", "Com1_ .x"},
@@ -87,6 +89,8 @@ TEST(UnicodeCleaner, FileNamePartKeepsEveryLetterAndRemovesWhatFileSystemsRefuse
         EXPECT_EQ(cleaned, c.Out);
         ExpectSafeForFileSystems(cleaned, kMaxNamePartBytes);
     }
+    // Only the text's own bytes are read, whatever follows them in memory.
+    EXPECT_EQ(CleanUnicodeFileNamePart(std::string_view("Song!").substr(0, 4)), "Song");
 }
 
 TEST(UnicodeCleaner, DirectoryPartStaysBelowTheMoveToDirectory)
