@@ -54,8 +54,10 @@ std::string TPathsFromRoot::Of(const std::string& path)
 {
     const size_t nameStart = path.rfind(kPathDelimiter) + 1; // 0 when there is no delimiter
     if (lastResolved_ == nullptr || lastGiven_.size() != nameStart || path.compare(0, nameStart, lastGiven_) != 0) {
-        lastGiven_.assign(path, 0, nameStart);
-        lastResolved_ = &DirectoryOf(lastGiven_);
+        // Kept only once resolved: a directory that raised is tried again.
+        std::string directory = path.substr(0, nameStart);
+        lastResolved_ = &DirectoryOf(directory);
+        lastGiven_ = std::move(directory);
     }
     std::string whole;
     whole.reserve(lastResolved_->size() + path.size() - nameStart);

@@ -1,3 +1,4 @@
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "tests/support/TempDir.h"
 
@@ -85,6 +86,16 @@ TEST(TPathsFromRoot, ResolvesEachLevelAsFromRootDoes)
     TPathsFromRoot resolved;
     for (const std::string& path : paths)
         EXPECT_EQ(resolved.Of(path), FromRootOf(path)) << path;
+
+    // A directory that cannot be resolved (a relative one, once the working
+    // directory is gone) raises each time, never taking the last answer.
+    const auto working = fs::current_path();
+    fs::create_directory(dir / "gone");
+    fs::current_path(dir / "gone");
+    fs::remove(dir / "gone");
+    EXPECT_THROW(resolved.Of("relative/a.mp3"), Exception);
+    EXPECT_THROW(resolved.Of("relative/b.mp3"), Exception);
+    fs::current_path(working);
 }
 
 } // namespace
