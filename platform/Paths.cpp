@@ -52,17 +52,8 @@ std::string FromRoot(const std::string& directory)
 
 std::string TPathsFromRoot::Of(const std::string& path)
 {
-    const size_t nameStart = path.rfind(kPathDelimiter) + 1; // 0 when there is no delimiter
-    if (lastResolved_ == nullptr || lastGiven_.size() != nameStart || path.compare(0, nameStart, lastGiven_) != 0) {
-        // Kept only once resolved: a directory that raised is tried again.
-        std::string directory = path.substr(0, nameStart);
-        lastResolved_ = &DirectoryOf(directory);
-        lastGiven_ = std::move(directory);
-    }
-    std::string whole;
-    whole.reserve(lastResolved_->size() + path.size() - nameStart);
-    whole.append(*lastResolved_).append(path, nameStart);
-    return whole;
+    const std::string directory = ExtractFilePath(path);
+    return DirectoryOf(directory) + path.substr(directory.size());
 }
 
 const std::string& TPathsFromRoot::DirectoryOf(const std::string& directory)

@@ -36,10 +36,6 @@ private:
     const std::string& DirectoryOf(const std::string& directory);
 
     std::unordered_map<std::string, std::string> directories_; // as given, from the root
-    // The directory of the last path given and its resolution: a plan's
-    // files come folder by folder.
-    std::string lastGiven_;
-    const std::string* lastResolved_ = nullptr;
 };
 
 } // namespace sonvira

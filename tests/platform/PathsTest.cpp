@@ -79,7 +79,8 @@ TEST(TPathsFromRoot, ResolvesEachLevelAsFromRootDoes)
         dir / "real/album/../album-link/i.mp3",
         dir / "real/album/../j.mp3",
         dir / "real/./album/j.mp3",
-        dir / "real//album/k.mp3",
+        dir / "real/album/./k.mp3",
+        dir / "real//album/k2.mp3",
         dir / "root-link/album/l.mp3",
         dir / "root-link/linked/m.mp3",
     };
@@ -88,7 +89,7 @@ TEST(TPathsFromRoot, ResolvesEachLevelAsFromRootDoes)
         EXPECT_EQ(resolved.Of(path), FromRootOf(path)) << path;
 
     // A directory that cannot be resolved (a relative one, once the working
-    // directory is gone) raises each time, never taking the last answer.
+    // directory is gone) raises each time.
     const auto working = fs::current_path();
     fs::create_directory(dir / "gone");
     fs::current_path(dir / "gone");
