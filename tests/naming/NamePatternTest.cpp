@@ -160,15 +160,20 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
         {"a\x80{title}", "The pattern is not valid UTF-8 text", 1},
         {"\xC3\xA9\xED\xA0\x80", "The pattern is not valid UTF-8 text", 2},
     };
+    // The message and position of the error a pattern gives.
+    const auto errorOf = [](std::string_view text) -> std::pair<std::string, size_t> {
+        try {
+            TNamePattern pattern(text);
+        } catch (const EPatternError& error) {
+            return {error.what(), error.Position};
+        }
+        return {"no error", 0};
+    };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Pattern);
-        try {
-            TNamePattern pattern(row.Pattern);
-            ADD_FAILURE() << "no error";
-        } catch (const EPatternError& error) {
-            EXPECT_STREQ(error.what(), row.Message);
-            EXPECT_EQ(error.Position, row.Position);
-        }
+        const auto [message, position] = errorOf(row.Pattern);
+        EXPECT_EQ(message, row.Message);
+        EXPECT_EQ(position, row.Position);
     }
     // Only the pattern's own bytes are read, whatever follows them in memory.
     const struct {
@@ -181,12 +186,7 @@ TEST(NamePattern, ParseErrorsWithTheirPositions)
     };
     for (const auto& row : views) {
         SCOPED_TRACE(row.Pattern);
-        try {
-            TNamePattern pattern(row.Pattern);
-            ADD_FAILURE() << "no error";
-        } catch (const EPatternError& error) {
-            EXPECT_STREQ(error.what(), row.Message);
-        }
+        EXPECT_EQ(errorOf(row.Pattern).first, row.Message);
     }
 }
 
